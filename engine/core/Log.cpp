@@ -1,0 +1,108 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <map>
+
+namespace gh {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::map<int, Log::Sink> sinks;
+    int nextId = 1;
+    LogLevel consoleLevel = LogLevel::Info;
+    bool consoleEnabled = true;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& s = State();
+    std::vector<Sink> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.consoleEnabled && level >= s.consoleLevel) {
+            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                         message.data());
+        }
+        sinks.reserve(s.sinks.size());
+        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+    }
+    for (auto& sink : sinks) sink(level, message);
+}
+
+void Log::SetConsoleLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().consoleLevel = level;
+}
+
+void Log::SetConsoleEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().consoleEnabled = enabled;
+}
+
+int Log::AddSink(Sink sink) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.sinks.emplace(id, std::move(sink));
+    return id;
+}
+
+void Log::RemoveSink(int id) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.erase(id);
+}
+
+LogCapture::LogCapture() {
+    sinkId_ = Log::AddSink([this](LogLevel level, std::string_view message) {
+        std::lock_guard lock(mutex_);
+        lines_.emplace_back(level, std::string(message));
+    });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+
+std::vector<std::pair<LogLevel, std::string>> LogCapture::Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+bool LogCapture::Has(LogLevel level, std::string_view exactLine) const {
+    std::lock_guard lock(mutex_);
+    for (auto& [l, line] : lines_)
+        if (l == level && line == exactLine) return true;
+    return false;
+}
+
+int LogCapture::Count(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    int n = 0;
+    for (auto& [l, line] : lines_)
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+}  // namespace gh
