@@ -2,6 +2,7 @@
 
 #include <gmp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <ostream>
@@ -83,7 +84,9 @@ using A = BigIntAccess;
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // The digits of a valid decimal integer, with its sign; nothing for anything else.
 struct Decimal {
@@ -190,7 +193,9 @@ double BigInt::ToDouble() const noexcept {
     const std::size_t bits = mpz_sizeinbase(z, 2);  // exact for base 2; > 63 here
     const std::size_t shift = bits - 53;
     // The top 53 bits of the magnitude, then round on the bits below them.
-    auto bit = [z](std::size_t i) { return (mpz_getlimbn(z, static_cast<mp_size_t>(i / 64)) >> (i % 64)) & 1; };
+    auto bit = [z](std::size_t i) {
+        return (mpz_getlimbn(z, static_cast<mp_size_t>(i / 64)) >> (i % 64)) & 1;
+    };
     const std::size_t lo = shift / 64, off = shift % 64;
     std::uint64_t mant = mpz_getlimbn(z, static_cast<mp_size_t>(lo)) >> off;
     if (off != 0) mant |= mpz_getlimbn(z, static_cast<mp_size_t>(lo + 1)) << (64 - off);
@@ -198,7 +203,7 @@ double BigInt::ToDouble() const noexcept {
     mant |= std::uint64_t{1} << 52;  // the top bit is set by definition of bits
     const bool half = bit(shift - 1) != 0;
     const bool sticky = mpz_scan1(z, 0) < shift - 1;  // lowest set bit is the same in two's complement
-    if (half && (sticky || (mant & 1))) ++mant;        // may reach 2^53: still exact
+    if (half && (sticky || (mant & 1))) ++mant;       // may reach 2^53: still exact
     double r = std::ldexp(static_cast<double>(mant), static_cast<int>(std::min<std::size_t>(shift, 4096)));
     return mpz_sgn(z) < 0 ? -r : r;
 }
@@ -206,7 +211,7 @@ double BigInt::ToDouble() const noexcept {
 std::int64_t BigInt::ToInt64() const noexcept {
     if (!isBig_) return small_;
     return mpz_sgn(A::Z(*this)) < 0 ? std::numeric_limits<std::int64_t>::min()
-                                     : std::numeric_limits<std::int64_t>::max();
+                                    : std::numeric_limits<std::int64_t>::max();
 }
 
 int BigInt::Sign() const noexcept {
@@ -245,7 +250,9 @@ std::string BigInt::ToString() const {
     return s;
 }
 
-std::ostream& operator<<(std::ostream& os, const BigInt& v) { return os << v.ToString(); }
+std::ostream& operator<<(std::ostream& os, const BigInt& v) {
+    return os << v.ToString();
+}
 
 int BigInt::Compare(const BigInt& a, const BigInt& b) noexcept {
     if (!a.isBig_ && !b.isBig_) return (a.small_ > b.small_) - (a.small_ < b.small_);
@@ -279,7 +286,9 @@ void BigInt::AssignSlow(const BigInt& o) {
     small_ = o.small_;
 }
 
-void BigInt::Release() noexcept { mpz_clear(A::Z(*this)); }
+void BigInt::Release() noexcept {
+    mpz_clear(A::Z(*this));
+}
 
 BigInt BigInt::NegateSlow() const {
     BigInt r(*this);
@@ -292,9 +301,15 @@ BigInt BigInt::NegateSlow() const {
     return r;
 }
 
-void BigInt::AddSlow(const BigInt& b) { A::Apply(*this, b, mpz_add); }
-void BigInt::SubSlow(const BigInt& b) { A::Apply(*this, b, mpz_sub); }
-void BigInt::MulSlow(const BigInt& b) { A::Apply(*this, b, mpz_mul); }
+void BigInt::AddSlow(const BigInt& b) {
+    A::Apply(*this, b, mpz_add);
+}
+void BigInt::SubSlow(const BigInt& b) {
+    A::Apply(*this, b, mpz_sub);
+}
+void BigInt::MulSlow(const BigInt& b) {
+    A::Apply(*this, b, mpz_mul);
+}
 
 void BigInt::DivSlow(const BigInt& b) {
     if (b.IsZero()) {

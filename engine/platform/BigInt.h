@@ -33,8 +33,8 @@ public:
 
     // Any built-in integer converts implicitly, so `coins + 1` and `coins > 0` read naturally.
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    BigInt(T v) noexcept : small_(0) {
+    requires(!std::same_as<T, bool>) BigInt(T v)
+    noexcept : small_(0) {
         if constexpr (std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t)) {
             small_ = static_cast<std::int64_t>(v);
         } else if (v <= static_cast<T>(std::numeric_limits<std::int64_t>::max())) {
@@ -50,9 +50,7 @@ public:
         else
             small_ = o.small_;
     }
-    BigInt(BigInt&& o) noexcept : isBig_(o.isBig_) {
-        StealRep(o);
-    }
+    BigInt(BigInt&& o) noexcept : isBig_(o.isBig_) { StealRep(o); }
     BigInt& operator=(const BigInt& o) {
         if (!isBig_ && !o.isBig_) {
             small_ = o.small_;
@@ -214,7 +212,7 @@ private:
     friend struct BigIntAccess;
 
     union {
-        std::int64_t small_;                     // the value, while !isBig_
+        std::int64_t small_;                       // the value, while !isBig_
         alignas(8) unsigned char rep_[kRepBytes];  // a live GMP integer, while isBig_
     };
     // Invariant: isBig_ exactly when the value does not fit in int64, so equal values have one form.

@@ -15,8 +15,10 @@ void AppendTwoDigits(std::string& out, int v) {
 }  // namespace
 
 std::string OxStringFormat::TimeFormat(std::int64_t second) const {
-    if (second < std::numeric_limits<std::int32_t>::min() || second > std::numeric_limits<std::int32_t>::max())
-        throw std::overflow_error("TimeFormat: " + std::to_string(second) + " seconds do not fit a 32-bit integer");
+    if (second < std::numeric_limits<std::int32_t>::min() ||
+        second > std::numeric_limits<std::int32_t>::max())
+        throw std::overflow_error("TimeFormat: " + std::to_string(second) +
+                                  " seconds do not fit a 32-bit integer");
     if (second <= 0) return "00:00";
     const int s = static_cast<int>(second);
     const int hours = s / 3600 % 24;

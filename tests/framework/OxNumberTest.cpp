@@ -12,7 +12,9 @@ using Oxbow::OxNumber;
 
 namespace {
 
-std::string Digits(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+std::string Digits(char c, int n) {
+    return std::string(static_cast<std::size_t>(n), c);
+}
 
 // The money text worked out step by step with big-integer division and exact fractions, as a
 // second opinion on the shortcut OxNumber takes through the decimal text.
@@ -102,10 +104,10 @@ TEST(OxNumber, MoneyTextExamples) {
 TEST(OxNumber, EveryUnitNamesItsPowerOfAThousand) {
     const auto entries = gh::EnumInfo<MoneyUnit>::Entries();
     ASSERT_EQ(entries.size(), 31u);
-    const char* names[] = {"N",    "K",     "M",    "B",    "T",     "Quad", "Quint", "Sext",
-                           "Sept", "Oct",   "Non",  "Dec",  "Und",   "Duod", "Tred",  "Quat",
-                           "Quind", "Sexd", "Septe", "Octo", "Nov",  "V",    "RR",    "SS",
-                           "TT",   "UU",    "VV",   "WW",   "XX",    "YY",   "ZZ"};
+    const char* names[] = {"N",     "K",    "M",     "B",    "T",   "Quad", "Quint", "Sext",
+                           "Sept",  "Oct",  "Non",   "Dec",  "Und", "Duod", "Tred",  "Quat",
+                           "Quind", "Sexd", "Septe", "Octo", "Nov", "V",    "RR",    "SS",
+                           "TT",    "UU",   "VV",    "WW",   "XX",  "YY",   "ZZ"};
     for (int k = 0; k <= 30; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(static_cast<int>(entries[static_cast<std::size_t>(k)].value), k);

@@ -32,9 +32,13 @@ std::string ToText(i128 v) {
     return neg ? "-" + s : s;
 }
 
-BigInt Big(i128 v) { return BigInt::Parse(ToText(v)); }
+BigInt Big(i128 v) {
+    return BigInt::Parse(ToText(v));
+}
 
-std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+std::string Repeat(char c, int n) {
+    return std::string(static_cast<std::size_t>(n), c);
+}
 
 }  // namespace
 
@@ -75,9 +79,24 @@ TEST(BigInt, ParseAcceptsSignedDecimalWithSurroundingWhiteSpace) {
 
 TEST(BigInt, ParseRejectsEverythingElse) {
     const std::vector<std::string> cases = {
-        "", " ", "+", "-", "+-1", "--1", "1-", "- 5", "1 2", "1,000", "1_000", "0x10", "1e5", "1.0", "12a",
-        "\xd9\xa1",          // an Arabic-Indic digit
-        "\xc2\xa0" "5",      // a no-break space
+        "",
+        " ",
+        "+",
+        "-",
+        "+-1",
+        "--1",
+        "1-",
+        "- 5",
+        "1 2",
+        "1,000",
+        "1_000",
+        "0x10",
+        "1e5",
+        "1.0",
+        "12a",
+        "\xd9\xa1",  // an Arabic-Indic digit
+        "\xc2\xa0"
+        "5",  // a no-break space
         std::string("5\0", 2),
         std::string(" 1") + Repeat('0', 40) + " 1",  // inner white space that GMP's own parser skips
     };
@@ -97,9 +116,22 @@ TEST(BigInt, ParseRejectsEverythingElse) {
 // Every operation across the 64-bit boundary, against 128-bit arithmetic.
 TEST(BigInt, ArithmeticMatchesWideIntegersAcrossThe64BitBoundary) {
     const i128 two63 = static_cast<i128>(1) << 63;
-    const std::vector<i128> values = {0,         1,         -1,        2,         -7,       1000,
-                                      kMax,      kMin,      kMax - 1,  kMin + 1,  two63,    -two63 - 1,
-                                      two63 * 2, -two63 * 2, two63 * 3 + 5, static_cast<i128>(1) << 100,
+    const std::vector<i128> values = {0,
+                                      1,
+                                      -1,
+                                      2,
+                                      -7,
+                                      1000,
+                                      kMax,
+                                      kMin,
+                                      kMax - 1,
+                                      kMin + 1,
+                                      two63,
+                                      -two63 - 1,
+                                      two63 * 2,
+                                      -two63 * 2,
+                                      two63 * 3 + 5,
+                                      static_cast<i128>(1) << 100,
                                       -(static_cast<i128>(1) << 100) + 12345};
     for (i128 a : values) {
         for (i128 b : values) {
@@ -179,7 +211,7 @@ TEST(BigInt, CopiesAndMovesAreIndependentValues) {
     BigInt small = 5;
     small = big;  // small takes a big value
     EXPECT_EQ(small, big);
-    big = 3;      // big takes a small value
+    big = 3;  // big takes a small value
     EXPECT_EQ(big, BigInt(3));
     EXPECT_TRUE(big.FitsInt64());
     small = small;  // self-assignment keeps the value
@@ -195,9 +227,9 @@ TEST(BigInt, CopiesAndMovesAreIndependentValues) {
 }
 
 TEST(BigInt, OrderingAcrossForms) {
-    const std::vector<BigInt> ascending = {-BigInt::Pow(10, 40), BigInt(kMin) - 1, BigInt(kMin), BigInt(-1),
-                                           BigInt(0),           BigInt(1),         BigInt(kMax), BigInt(kMax) + 1,
-                                           BigInt::Pow(10, 40)};
+    const std::vector<BigInt> ascending = {-BigInt::Pow(10, 40), BigInt(kMin) - 1, BigInt(kMin),
+                                           BigInt(-1),           BigInt(0),        BigInt(1),
+                                           BigInt(kMax),         BigInt(kMax) + 1, BigInt::Pow(10, 40)};
     for (std::size_t i = 0; i < ascending.size(); ++i)
         for (std::size_t j = 0; j < ascending.size(); ++j) {
             SCOPED_TRACE(ascending[i].ToString() + " vs " + ascending[j].ToString());
@@ -275,10 +307,10 @@ TEST(BigInt, ToDoubleRoundsToNearestWithHalvesToEven) {
     const std::vector<Case> cases = {
         {BigInt(kMax), 0x1p63},
         {BigInt(kMin), -0x1p63},
-        {two64 + half, 0x1p64},                          // tie, even stays
-        {two64 + half + 1, 0x1p64 + 0x1p12},             // above the tie
-        {two64 + half - 1, 0x1p64},                      // below the tie
-        {two64 + ulp + half, 0x1p64 + 0x1p13},           // tie, odd goes up
+        {two64 + half, 0x1p64},                 // tie, even stays
+        {two64 + half + 1, 0x1p64 + 0x1p12},    // above the tie
+        {two64 + half - 1, 0x1p64},             // below the tie
+        {two64 + ulp + half, 0x1p64 + 0x1p13},  // tie, odd goes up
         {-(two64 + ulp + half), -(0x1p64 + 0x1p13)},
         {BigInt::FromDouble(DBL_MAX), DBL_MAX},
         {BigInt::FromDouble(DBL_MAX) + BigInt::Pow(2, 970), HUGE_VAL},  // tie past the largest double
