@@ -17,7 +17,7 @@ endif()
 function(gh_apply_flags target)
   target_compile_options(${target} PRIVATE ${GH_WARNINGS} ${GH_FLOAT_FLAGS})
   target_compile_definitions(${target} PRIVATE
-    GH_CONTENT_DIR="${GH_CONTENT_DIR}" GH_RES_DIR="${GH_RES_DIR}")
+    GH_CONTENT_DIR="${GH_CONTENT_DIR}" GH_RES_DIR="${GH_RES_DIR}" GH_APP_VERSION="${PROJECT_VERSION}")
 endfunction()
 
 # Adds every folder under `top` that holds a CMakeLists.txt (leaf folders only).

@@ -1,0 +1,29 @@
+#pragma once
+// Privileges redeemed for one map.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/platform/RecordFields.h"
+
+struct PrivilegeDomain {
+    static constexpr std::string_view kRecordName = "PrivilegeDomain";
+
+    bool addDia = false;
+    bool addCoin = false;
+    bool infinityCoin = false;  // unlimited coins
+    bool removeAdShop = false;
+    bool removeAdPopup = false;
+    bool removeAdDuoble = false;
+    bool removeAdRecruit = false;
+
+    static void Describe(gh::RecordFields<PrivilegeDomain>& f) {
+        f.Field("addDia", &PrivilegeDomain::addDia)
+            .Field("addCoin", &PrivilegeDomain::addCoin)
+            .Field("infinityCoin", &PrivilegeDomain::infinityCoin)
+            .Field("removeAdShop", &PrivilegeDomain::removeAdShop)
+            .Field("removeAdPopup", &PrivilegeDomain::removeAdPopup)
+            .Field("removeAdDuoble", &PrivilegeDomain::removeAdDuoble)
+            .Field("removeAdRecruit", &PrivilegeDomain::removeAdRecruit);
+    }
+};

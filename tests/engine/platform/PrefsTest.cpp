@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/Prefs.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(Prefs, TextAndIntegerKeysSurviveARestart) {
+    gh::test::TempFolder folder;
+    const auto file = folder / "prefs.json";
+    {
+        gh::Prefs prefs(file);
+        EXPECT_FALSE(prefs.HasKey("appInfo_uid"));
+        EXPECT_EQ(prefs.GetString("appInfo_uid"), "");
+        EXPECT_EQ(prefs.GetInt("activeDate", -1), -1);
+        prefs.SetString("appInfo_uid", "0123abcd");
+        prefs.SetInt("activeDate", 1);
+        prefs.SetInt("activeDate_Time", 359);
+        prefs.SetInt("min", INT32_MIN);
+        prefs.SetString("text", "底盘 \"quoted\"");
+    }
+    gh::Prefs again(file);
+    EXPECT_EQ(again.GetString("appInfo_uid"), "0123abcd");
+    EXPECT_EQ(again.GetInt("activeDate"), 1);
+    EXPECT_EQ(again.GetInt("activeDate_Time"), 359);
+    EXPECT_EQ(again.GetInt("min"), INT32_MIN);
+    EXPECT_EQ(again.GetString("text"), "底盘 \"quoted\"");
+    // Another kind than stored gives the fallback; setting another kind replaces it.
+    EXPECT_EQ(again.GetInt("appInfo_uid", 7), 7);
+    EXPECT_EQ(again.GetString("activeDate", "none"), "none");
+    again.SetString("activeDate", "2");
+    again.DeleteKey("min");
+    EXPECT_EQ(gh::Prefs(file).GetString("activeDate"), "2");
+    EXPECT_FALSE(gh::Prefs(file).HasKey("min"));
+    again.DeleteAll();
+    EXPECT_FALSE(gh::Prefs(file).HasKey("appInfo_uid"));
+    EXPECT_FALSE(std::filesystem::exists(gh::AtomicFile::TempPathOf(file)));
+}
+
+TEST(Prefs, DamagedFileIsKeptAsideAndStartsEmpty) {
+    gh::test::TempFolder folder;
+    const auto file = folder / "prefs.json";
+    std::ofstream(file) << "{\"activeDate\": 3, ";
+    gh::LogCapture log;
+    gh::Prefs prefs(file);
+    EXPECT_FALSE(prefs.HasKey("activeDate"));
+    EXPECT_TRUE(log.Contains("are damaged"));
+    EXPECT_EQ(ReadText(folder / "prefs.json.damaged"), "{\"activeDate\": 3, ");
+
+    std::ofstream(file, std::ios::trunc) << R"({"a": 1.5, "b": 4294967296, "c": true, "d": 4})";
+    gh::Prefs mixed(file);
+    EXPECT_FALSE(mixed.HasKey("a"));
+    EXPECT_FALSE(mixed.HasKey("b"));
+    EXPECT_FALSE(mixed.HasKey("c"));
+    EXPECT_EQ(mixed.GetInt("d"), 4);
+}
+
+TEST(Prefs, InMemoryNeverWritesAndDefaultFollowsTheDataFolder) {
+    gh::test::TempFolder folder;
+    gh::Prefs memory = gh::Prefs::InMemory();
+    memory.SetInt("activeDate", 2);
+    EXPECT_EQ(memory.GetInt("activeDate"), 2);
+    EXPECT_TRUE(memory.File().empty());
+
+    gh::DataDir::Set(folder / "one");
+    gh::Prefs::Default().SetInt("activeDate", 5);
+    EXPECT_TRUE(std::filesystem::exists(folder / "one" / "prefs.json"));
+    gh::DataDir::Set(folder / "two");
+    EXPECT_FALSE(gh::Prefs::Default().HasKey("activeDate"));
+    gh::DataDir::Set(folder / "one");
+    EXPECT_EQ(gh::Prefs::Default().GetInt("activeDate"), 5);
+    gh::DataDir::Reset();
+}
+
+}  // namespace
