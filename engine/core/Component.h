@@ -1,0 +1,137 @@
+#pragma once
+// Component: behaviour attached to a SceneObject. Game classes derive from it and override
+// the hooks they need. Hooks, in the order the engine calls them:
+//   Awake        inside AddComponent / Instantiate / scene load (creation)
+//   OnEnable     whenever the component becomes active and enabled
+//   Start        on the first frame it is active and enabled, before its first Update
+//   Update, LateUpdate   every frame while active and enabled
+//   OnDisable    when it stops being active and enabled (also when destroyed)
+//   OnDestroy    when destroyed (only after Awake)
+//   OnApplicationPause(paused), OnApplicationQuit   application notices
+// Delayed calls and routines are started here and run by engine/sched.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ComponentScheduler.h"
+#include "engine/core/Object.h"
+
+namespace gh {
+
+class Component;
+namespace detail {
+using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+template <class T>
+std::unique_ptr<Component> CloneComponent(const Component& c);
+}  // namespace detail
+
+class Component : public Object {
+public:
+    ~Component() override;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;  // the object's name
+    const std::string& tag() const;   // the object's tag
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an active object, and created.
+    bool isActiveAndEnabled() const { return hooksEnabled_; }
+
+    // Look-ups on this component's object (see SceneObject).
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Calls a method of this component's method table by name after `delay` seconds of
+    // game time (repeating every `interval`). Unknown names are logged and not scheduled.
+    // Delayed calls still fire while the object is inactive; destroying the component drops them.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float interval);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+    // Routines run until they finish, are stopped, or the object is deactivated or destroyed.
+    // (Include engine/sched/Routine.h to write one.) Returns 0 when nothing was started.
+    RoutineId StartRoutine(Routine&& routine);
+    RoutineId StartRoutine(std::string_view method);  // a method of the table returning Routine
+    void StopRoutine(std::string_view method);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Component() = default;
+    // Copies are made by Instantiate: same enabled flag, new identity, not attached.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_), clone_(other.clone_) {}
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+    friend class Transform;
+    template <class T>
+    friend std::unique_ptr<Component> MakeComponent();
+
+    ComponentScheduler* Scheduler(const char* verb) const;
+
+    SceneObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;        // Awake has run
+    bool hooksEnabled_ = false;  // OnEnable has run without a matching OnDisable
+    bool started_ = false;
+    bool startQueued_ = false;
+    int order_ = 0;              // execution order of the type
+    std::int32_t updateIndex_ = -1;
+    std::uint64_t seq_ = 0;      // creation sequence, ties within an execution order
+    detail::CloneFn clone_ = nullptr;
+};
+
+// A new, unattached component of type T that Instantiate can copy. T is copied with its copy
+// constructor; a type with move-only members declares `T(const T&) = delete;` and is then
+// left out of copies (with a logged error).
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+    static_assert(std::is_base_of_v<Component, T>);
+    std::unique_ptr<Component> c = std::make_unique<T>();
+    c->clone_ = &detail::CloneComponent<T>;
+    return c;
+}
+
+namespace detail {
+template <class T>
+std::unique_ptr<Component> CloneComponent(const Component& c) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+        return std::make_unique<T>(static_cast<const T&>(c));
+    } else {
+        return nullptr;
+    }
+}
+}  // namespace detail
+
+}  // namespace gh
+
+#include "engine/core/SceneObject.h"

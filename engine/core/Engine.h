@@ -1,0 +1,191 @@
+#pragma once
+// Engine: owns the scenes, the frame clock and the object store, and runs one frame per
+// Step(dt) in this order:
+//   1 Input        backend events, application pause / resume / quit notices
+//   2 Deliveries   finished web requests and bridge messages
+//   3 Start        first-frame hooks of newly active components
+//   4 Update       update hooks
+//   5 Invokes      due delayed calls
+//   6 Routines     routines resume
+//   7 Tweens       8 Animation      9 SceneLoad (scene-load progress)
+//   10 LateUpdate  late update hooks
+//   11 UI          layout and drawing
+//   12 EndOfFrame  destroyed objects are freed
+// Later modules plug into a step with AddStageHook (core runs its own work of a step first)
+// and may hand the engine an owned module object (AddModule). One engine is "current": the
+// static verbs (Time, Find, Instantiate...) use it.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/ComponentScheduler.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace gh {
+
+class Component;
+class SceneObject;
+class Transform;
+
+enum class FrameStage {
+    Input,
+    Deliveries,
+    Start,
+    Update,
+    Invokes,
+    Routines,
+    Tweens,
+    Animation,
+    SceneLoad,
+    LateUpdate,
+    UI,
+    EndOfFrame,
+};
+inline constexpr int kFrameStageCount = 12;
+
+using StageHookId = std::uint64_t;
+
+// A piece of a later module that the engine owns and destroys (after every object).
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine made last and still alive. Current() aborts when there is none.
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // Runs one frame of dt seconds (unscaled).
+    void Step(float dt);
+    bool inFrame() const { return inFrame_; }
+    FrameStage stage() const { return stage_; }
+
+    SceneManager& sceneManager() { return *scenes_; }
+    TimeState& timeState() { return time_; }
+    const TimeState& timeState() const { return time_; }
+
+    Clock& clock() const { return *clock_; }
+    template <class C>
+    C& SetClock(std::unique_ptr<C> clock) {
+        C& ref = *clock;
+        clock_ = std::move(clock);
+        return ref;
+    }
+
+    StageHookId AddStageHook(FrameStage stage, std::function<void()> fn);
+    bool RemoveStageHook(StageHookId id);
+
+    template <class M>
+    M& AddModule(std::unique_ptr<M> module) {
+        M& ref = *module;
+        modules_.push_back({std::type_index(typeid(M)), std::move(module)});
+        return ref;
+    }
+    template <class M>
+    M* FindModule() const {
+        for (const auto& [type, m] : modules_)
+            if (type == std::type_index(typeid(M))) return static_cast<M*>(m.get());
+        return nullptr;
+    }
+
+    void SetScheduler(ComponentScheduler* scheduler) { scheduler_ = scheduler; }
+    ComponentScheduler* scheduler() const { return scheduler_; }
+    // Execution order of a component type (from the type registry); 0 without a source.
+    void SetExecutionOrderSource(std::function<int(const std::type_info&)> source) {
+        orderSource_ = std::move(source);
+    }
+
+    // Application notices, delivered at the start of the next frame.
+    void PostApplicationPause(bool paused);
+    void PostApplicationQuit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // Destroys every object (hooks run) and frees them; the destructor calls it.
+    void Shutdown();
+
+    std::size_t liveObjectCount() const { return objects_.size(); }
+    std::size_t pendingFreeCount() const { return deadObjects_.size() + deadComponents_.size(); }
+
+private:
+    friend class Object;
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+    friend class SceneManager;
+    friend void detail::ForEachSceneComponent(bool, void (*)(Object*, void*), void*);
+
+    struct Hook {
+        StageHookId id;
+        std::function<void()> fn;
+        bool removed = false;
+    };
+
+    // object store and lifecycle
+    SceneObject* NewObject(std::string name, Transform* parent);
+    Component* Attach(SceneObject& o, std::unique_ptr<Component> c);
+    void AssignOrder(Component& c);
+    void Register(Component& c);
+    void Unregister(Component& c);
+    void Refresh(Component& c);
+    void RefreshSubtreeActive(SceneObject& root);
+    void Wake(const std::vector<SceneObject*>& roots);
+    void DestroyObject(SceneObject& o);
+    void DestroyComponent(Component& c);
+    SceneObject* Clone(const SceneObject& original, Transform* parent, bool keepWorldPose,
+                       std::unordered_map<Object*, Object*>* mapOut);
+    void MakeKept(SceneObject& o);
+    // Execution order, then creation order.
+    static bool RunsBefore(const Component* a, const Component* b);
+
+    // frame
+    void RunHooks(FrameStage stage);
+    void RunStarts();
+    template <class F>
+    void ForEachRegistered(F&& f);
+    void DeliverNotices();
+    void FreeDestroyed();
+
+    Engine* previous_ = nullptr;
+    TimeState time_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
+    std::array<std::vector<Hook>, kFrameStageCount> hooks_;
+    StageHookId nextHookId_ = 1;
+    ComponentScheduler* scheduler_ = nullptr;
+    std::function<int(const std::type_info&)> orderSource_;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<std::unique_ptr<SceneObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    // Update lists by execution order; entries become null when removed, compacted at frame end.
+    std::map<int, std::vector<Component*>> buckets_;
+    bool bucketsDirty_ = false;
+    std::vector<Ref<Component>> startQueue_;
+    std::uint64_t nextSeq_ = 1;
+
+    std::vector<int> notices_;  // 0 resume, 1 pause, 2 quit
+    bool quitRequested_ = false;
+    bool inFrame_ = false;
+    bool shutDown_ = false;
+    FrameStage stage_ = FrameStage::EndOfFrame;
+};
+
+}  // namespace gh
