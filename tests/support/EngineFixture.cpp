@@ -5,7 +5,9 @@
 namespace gh::test {
 
 TestEngine::TestEngine()
-    : clock(engine.SetClock(std::make_unique<FakeClock>())), registry(TypeRegistry::Of(engine)) {
+    : clock(engine.SetClock(std::make_unique<FakeClock>())),
+      registry(TypeRegistry::Of(engine)),
+      scheduler(Scheduler::Of(engine)) {
     Random::InitState(12345);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/sched/Scheduler.h"
 
 namespace gh::test {
 
@@ -25,6 +26,7 @@ public:
     Engine engine;
     FakeClock& clock;
     TypeRegistry& registry;
+    Scheduler& scheduler;
 
     // Runs `frames` frames of dt seconds; the fake wall clock moves with them.
     void Step(float dt = kFrame, int frames = 1);
@@ -38,6 +40,7 @@ protected:
     Engine& engine = env.engine;
     FakeClock& clock = env.clock;
     TypeRegistry& registry = env.registry;
+    Scheduler& scheduler = env.scheduler;
 
     void Step(float dt = TestEngine::kFrame, int frames = 1) { env.Step(dt, frames); }
     void StepSeconds(float seconds, float dt = TestEngine::kFrame) { env.StepSeconds(seconds, dt); }
