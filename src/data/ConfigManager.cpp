@@ -18,7 +18,9 @@ struct LazyText {
         static const std::string empty;
         if (value) return *value;
         if (!provider) {
-            if (!warned) gh::Log::Warning(std::string("ConfigManager: ") + std::string(what) + " asked before the bridge is set");
+            if (!warned)
+                gh::Log::Warning(std::string("ConfigManager: ") + std::string(what) +
+                                 " asked before the bridge is set");
             warned = true;
             return empty;
         }
@@ -46,7 +48,8 @@ std::int64_t ServerCoins(double value, std::string_view offer) {
         return -1;
     }
     if (!std::isfinite(value) || value < 0.0) {
-        gh::Log::Warning(std::string(offer) + ": unusable server value " + std::to_string(value) + ", taken as -1");
+        gh::Log::Warning(std::string(offer) + ": unusable server value " + std::to_string(value) +
+                         ", taken as -1");
         return -1;
     }
     if (value >= static_cast<double>(ConfigManager::kMaxServerCoins)) return ConfigManager::kMaxServerCoins;
@@ -77,8 +80,8 @@ void ConfigManager::InitUpgradeDict() {
         auto& group = allUpgradeItemData[row->nameDaLei];
         auto [it, inserted] = group.insert_or_assign(row->idXL, row);
         if (!inserted) {
-            gh::Log::Warning("ConfigManager: upgrade row " + std::to_string(row->idXL) + " of " + row->nameDaLei +
-                             " comes twice; the later row is kept");
+            gh::Log::Warning("ConfigManager: upgrade row " + std::to_string(row->idXL) + " of " +
+                             row->nameDaLei + " comes twice; the later row is kept");
         }
     }
     for (auto& [name, group] : allUpgradeItemData) {
@@ -104,7 +107,8 @@ std::shared_ptr<UpgradeCanavsConfigData> ConfigManager::GetUpgradeItemData(std::
     return FindRow(group->second, idXL);
 }
 
-std::shared_ptr<UpgradeCanavsConfigData> ConfigManager::GetUpgradeLastItemData(std::string_view nameDL) const {
+std::shared_ptr<UpgradeCanavsConfigData> ConfigManager::GetUpgradeLastItemData(
+    std::string_view nameDL) const {
     auto group = allUpgradeItemData.find(nameDL);
     if (group == allUpgradeItemData.end()) return nullptr;
     return FindRow(group->second, static_cast<std::int32_t>(group->second.size()));
@@ -127,16 +131,24 @@ float ConfigManager::GetAniMachineTime(std::int32_t id) const {
     return row->animTime;
 }
 
-std::int64_t ConfigManager::GetAD2ByServer() const { return ServerCoins(ad2Num, "ad2"); }
-std::int64_t ConfigManager::GetAD3ByServer() const { return ServerCoins(ad3Num, "ad3"); }
+std::int64_t ConfigManager::GetAD2ByServer() const {
+    return ServerCoins(ad2Num, "ad2");
+}
+std::int64_t ConfigManager::GetAD3ByServer() const {
+    return ServerCoins(ad3Num, "ad3");
+}
 
 std::int32_t ConfigManager::sceneId() {
     const auto& provider = SceneIdProvider();
     return provider ? provider() : 1;
 }
 
-const std::string& ConfigManager::Pkg() { return PkgValue().Get("Pkg"); }
-const std::string& ConfigManager::CodeId() { return CodeIdValue().Get("CodeId"); }
+const std::string& ConfigManager::Pkg() {
+    return PkgValue().Get("Pkg");
+}
+const std::string& ConfigManager::CodeId() {
+    return CodeIdValue().Get("CodeId");
+}
 
 void ConfigManager::SetSceneIdProvider(std::function<std::int32_t()> provider) {
     SceneIdProvider() = std::move(provider);

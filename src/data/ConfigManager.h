@@ -72,7 +72,8 @@ public:
     std::int32_t rukouNumMax = 5;
     std::string pathUpgradeXL = "ui/图标/";
     std::string pathPopup = "ui/PopupIcon/";
-    std::vector<std::int32_t> guidnOShowDialogIDList{12, 14, 18, 20, 24, 26, 29, 31, 33, 36, 38, 42, 44, 101, 103, 201, 203};
+    std::vector<std::int32_t> guidnOShowDialogIDList{12, 14, 18, 20, 24,  26,  29,  31, 33,
+                                                     36, 38, 42, 44, 101, 103, 201, 203};
     std::int32_t guidJumpToMachine = 11;
     std::int32_t guidJumpToCarPark = 15;
     std::int32_t guidJumpToEnter = 22;
@@ -98,7 +99,8 @@ public:
     void InitUpgradeDict();
 
     std::shared_ptr<JianZhuData> GetJianZhuConfig(std::string_view name) const;
-    std::shared_ptr<UpgradeCanavsConfigData> GetUpgradeItemData(std::string_view nameDL, std::int32_t idXL) const;
+    std::shared_ptr<UpgradeCanavsConfigData> GetUpgradeItemData(std::string_view nameDL,
+                                                                std::int32_t idXL) const;
     std::shared_ptr<UpgradeCanavsConfigData> GetUpgradeLastItemData(std::string_view nameDL) const;
     std::shared_ptr<PopupData> GetPopupData(std::string_view type) const;
     bool CanClickBuildItem(std::int32_t id) const;
@@ -121,7 +123,8 @@ public:
 
     // How the values above are asked for; each is read lazily, never while the program starts.
     static void SetSceneIdProvider(std::function<std::int32_t()> provider);
-    static void SetBridgeProviders(std::function<std::string()> packageName, std::function<std::string()> positionId);
+    static void SetBridgeProviders(std::function<std::string()> packageName,
+                                   std::function<std::string()> positionId);
 
 private:
     friend class Oxbow::OxSingleton<ConfigManager>;

@@ -24,7 +24,8 @@ public:
 
     // Reads a whole table file into a new Table; null when it is damaged, with the reader's message
     // and the byte position in `error`.
-    static std::shared_ptr<Table> ReadTable(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    static std::shared_ptr<Table> ReadTable(std::span<const std::uint8_t> bytes,
+                                            std::string* error = nullptr);
 
 private:
     friend class Oxbow::OxSingleton<OxTable>;

@@ -5,9 +5,15 @@
 
 namespace {
 
-std::string KeyText(std::int32_t key) { return std::to_string(key); }
-std::string KeyText(const std::string& key) { return "\"" + key + "\""; }
-std::string KeyText(LocalEnum key) { return gh::EnumInfo<LocalEnum>::ToString(key); }
+std::string KeyText(std::int32_t key) {
+    return std::to_string(key);
+}
+std::string KeyText(const std::string& key) {
+    return "\"" + key + "\"";
+}
+std::string KeyText(LocalEnum key) {
+    return gh::EnumInfo<LocalEnum>::ToString(key);
+}
 
 template <class Index, class Row, class KeyOf>
 void Fill(Index& index, const TableRows<Row>& rows, std::string_view indexName, KeyOf keyOf) {
@@ -48,9 +54,11 @@ void Table::BuildIndexes() {
          [](const auto& r) { return r.id; });
     Fill(ConfigDataByidK, ConfigData, "ConfigDataByidK", [](const auto& r) { return r.idK; });
     Fill(ConfigMaxLvDataByid, ConfigMaxLvData, "ConfigMaxLvDataByid", [](const auto& r) { return r.id; });
-    Fill(ConfigMaxLvDataBynameK, ConfigMaxLvData, "ConfigMaxLvDataBynameK", [](const auto& r) { return r.nameK; });
+    Fill(ConfigMaxLvDataBynameK, ConfigMaxLvData, "ConfigMaxLvDataBynameK",
+         [](const auto& r) { return r.nameK; });
     Fill(JianZhuDataByidK, JianZhuData, "JianZhuDataByidK", [](const auto& r) { return r.idK; });
-    Fill(JianZhuDataBybuildName, JianZhuData, "JianZhuDataBybuildName", [](const auto& r) { return r.buildName; });
+    Fill(JianZhuDataBybuildName, JianZhuData, "JianZhuDataBybuildName",
+         [](const auto& r) { return r.buildName; });
     Fill(LocalizationDataByid, LocalizationData, "LocalizationDataByid", [](const auto& r) { return r.id; });
     Fill(LocalizationDataBybtnKey, LocalizationData, "LocalizationDataBybtnKey",
          [](const auto& r) { return r.btnKey; });

@@ -37,7 +37,8 @@ using TableRows = std::vector<std::shared_ptr<Row>>;
 template <class Row>
 using TableIndexById = std::unordered_map<std::int32_t, std::shared_ptr<Row>>;
 template <class Row>
-using TableIndexByText = std::unordered_map<std::string, std::shared_ptr<Row>, TableTextHash, std::equal_to<>>;
+using TableIndexByText =
+    std::unordered_map<std::string, std::shared_ptr<Row>, TableTextHash, std::equal_to<>>;
 template <class Row>
 using TableIndexByKey = std::unordered_map<LocalEnum, std::shared_ptr<Row>>;
 

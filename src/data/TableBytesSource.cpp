@@ -12,7 +12,8 @@ TableBytesLoader& CurrentLoader() {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadTableFileFromDir(const std::filesystem::path& dir, std::string_view name) {
+std::optional<std::vector<std::uint8_t>> ReadTableFileFromDir(const std::filesystem::path& dir,
+                                                              std::string_view name) {
     std::ifstream in(dir / std::filesystem::path(name), std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -26,4 +27,6 @@ std::optional<std::vector<std::uint8_t>> LoadTableBytes(std::string_view name) {
     return ReadTableFileFromDir(GH_RES_DIR, name);
 }
 
-void SetTableBytesLoader(TableBytesLoader loader) { CurrentLoader() = std::move(loader); }
+void SetTableBytesLoader(TableBytesLoader loader) {
+    CurrentLoader() = std::move(loader);
+}

@@ -19,4 +19,5 @@ std::optional<std::vector<std::uint8_t>> LoadTableBytes(std::string_view name);
 void SetTableBytesLoader(TableBytesLoader loader);
 
 // The file `name` inside `dir`, or nothing when it cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadTableFileFromDir(const std::filesystem::path& dir, std::string_view name);
+std::optional<std::vector<std::uint8_t>> ReadTableFileFromDir(const std::filesystem::path& dir,
+                                                              std::string_view name);

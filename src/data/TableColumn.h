@@ -14,7 +14,8 @@
 
 template <class Row>
 struct TableColumn {
-    using Member = std::variant<std::int32_t Row::*, float Row::*, std::string Row::*, bool Row::*, LocalEnum Row::*>;
+    using Member =
+        std::variant<std::int32_t Row::*, float Row::*, std::string Row::*, bool Row::*, LocalEnum Row::*>;
 
     std::string_view name;
     std::uint16_t index;
@@ -30,8 +31,10 @@ struct TableColumn {
 };
 
 // A column named exactly like its member.
+// clang-format off
 #define TABLE_COLUMN(Row, member, index) ::TableColumn<Row>{#member, index, &Row::member}
 #define TABLE_BIG_NUMBER_COLUMN(Row, member, index) ::TableColumn<Row>{#member, index, &Row::member, true}
+// clang-format on
 
 // Reads one row: every tag that matches a column (kind and index) fills it; any other tag, a known
 // index with another kind included, is skipped by its kind. The row ends when fewer than four bytes
@@ -55,11 +58,16 @@ void DeserializeRow(Row& row, TableFileReader& reader) {
         std::visit(
             [&](auto member) {
                 using T = std::remove_reference_t<decltype(row.*member)>;
-                if constexpr (std::is_same_v<T, std::int32_t>) row.*member = reader.ReadInt32();
-                else if constexpr (std::is_same_v<T, float>) row.*member = reader.ReadFloat();
-                else if constexpr (std::is_same_v<T, std::string>) row.*member = reader.ReadString();
-                else if constexpr (std::is_same_v<T, bool>) row.*member = reader.ReadBool();
-                else row.*member = reader.ReadEnum<LocalEnum>();
+                if constexpr (std::is_same_v<T, std::int32_t>)
+                    row.*member = reader.ReadInt32();
+                else if constexpr (std::is_same_v<T, float>)
+                    row.*member = reader.ReadFloat();
+                else if constexpr (std::is_same_v<T, std::string>)
+                    row.*member = reader.ReadString();
+                else if constexpr (std::is_same_v<T, bool>)
+                    row.*member = reader.ReadBool();
+                else
+                    row.*member = reader.ReadEnum<LocalEnum>();
             },
             column->member);
     }

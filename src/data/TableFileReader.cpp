@@ -4,7 +4,8 @@
 #include <bit>
 #include <cstring>
 
-TableFileReader::TableFileReader(std::span<const std::uint8_t> data) : data_(data), pos_(0), end_(data.size()) {}
+TableFileReader::TableFileReader(std::span<const std::uint8_t> data)
+    : data_(data), pos_(0), end_(data.size()) {}
 
 void TableFileReader::Need(std::size_t size) const {
     // pos_ <= end_ <= data size always holds, so this cannot overflow.
@@ -30,15 +31,33 @@ bool TableFileReader::ReadTag(std::uint32_t& tag) {
     return true;
 }
 
-std::int16_t TableFileReader::ReadInt16() { return static_cast<std::int16_t>(ReadLittle(2)); }
-std::int32_t TableFileReader::ReadInt32() { return static_cast<std::int32_t>(ReadLittle(4)); }
-std::int64_t TableFileReader::ReadInt64() { return static_cast<std::int64_t>(ReadLittle(8)); }
-std::uint16_t TableFileReader::ReadUInt16() { return static_cast<std::uint16_t>(ReadLittle(2)); }
-std::uint32_t TableFileReader::ReadUInt32() { return static_cast<std::uint32_t>(ReadLittle(4)); }
-std::uint64_t TableFileReader::ReadUInt64() { return ReadLittle(8); }
-float TableFileReader::ReadFloat() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadLittle(4))); }
-bool TableFileReader::ReadBool() { return ReadLittle(1) != 0; }
-std::int32_t TableFileReader::ReadEnumNumber() { return ReadInt32(); }
+std::int16_t TableFileReader::ReadInt16() {
+    return static_cast<std::int16_t>(ReadLittle(2));
+}
+std::int32_t TableFileReader::ReadInt32() {
+    return static_cast<std::int32_t>(ReadLittle(4));
+}
+std::int64_t TableFileReader::ReadInt64() {
+    return static_cast<std::int64_t>(ReadLittle(8));
+}
+std::uint16_t TableFileReader::ReadUInt16() {
+    return static_cast<std::uint16_t>(ReadLittle(2));
+}
+std::uint32_t TableFileReader::ReadUInt32() {
+    return static_cast<std::uint32_t>(ReadLittle(4));
+}
+std::uint64_t TableFileReader::ReadUInt64() {
+    return ReadLittle(8);
+}
+float TableFileReader::ReadFloat() {
+    return std::bit_cast<float>(static_cast<std::uint32_t>(ReadLittle(4)));
+}
+bool TableFileReader::ReadBool() {
+    return ReadLittle(1) != 0;
+}
+std::int32_t TableFileReader::ReadEnumNumber() {
+    return ReadInt32();
+}
 
 std::string TableFileReader::ReadString() {
     const std::uint32_t size = ReadUInt32();
@@ -59,7 +78,9 @@ void TableFileReader::SkipBytes(std::size_t size) {
     pos_ += size;
 }
 
-void TableFileReader::SkipText() { SkipBytes(ReadUInt32()); }
+void TableFileReader::SkipText() {
+    SkipBytes(ReadUInt32());
+}
 
 void TableFileReader::SkipRecords() {
     const std::uint32_t count = ReadUInt32();
@@ -71,17 +92,30 @@ void TableFileReader::Skip(std::uint32_t tag) {
     if (kind > kTableRepeatedKind && kind <= kTableRepeatedKind + 10) kind -= kTableRepeatedKind;
     switch (kind) {
         case 1:
-        case 4: SkipBytes(2); return;
+        case 4:
+            SkipBytes(2);
+            return;
         case 2:
         case 5:
         case 7:
-        case 10: SkipBytes(4); return;
+        case 10:
+            SkipBytes(4);
+            return;
         case 3:
-        case 6: SkipBytes(8); return;
-        case 9: SkipBytes(1); return;
-        case 8: SkipText(); return;
-        case 111: SkipRecords(); return;
-        default: throw TableFileError(std::string(TableFileError::kInvalidTagType));
+        case 6:
+            SkipBytes(8);
+            return;
+        case 9:
+            SkipBytes(1);
+            return;
+        case 8:
+            SkipText();
+            return;
+        case 111:
+            SkipRecords();
+            return;
+        default:
+            throw TableFileError(std::string(TableFileError::kInvalidTagType));
     }
 }
 

@@ -116,17 +116,28 @@ private:
 
 template <class T>
 void TableFileReader::ReadElement(std::vector<T>& list) {
-    if constexpr (std::is_same_v<T, std::int16_t>) list.push_back(ReadInt16());
-    else if constexpr (std::is_same_v<T, std::int32_t>) list.push_back(ReadInt32());
-    else if constexpr (std::is_same_v<T, std::int64_t>) list.push_back(ReadInt64());
-    else if constexpr (std::is_same_v<T, std::uint16_t>) list.push_back(ReadUInt16());
-    else if constexpr (std::is_same_v<T, std::uint32_t>) list.push_back(ReadUInt32());
-    else if constexpr (std::is_same_v<T, std::uint64_t>) list.push_back(ReadUInt64());
-    else if constexpr (std::is_same_v<T, float>) list.push_back(ReadFloat());
-    else if constexpr (std::is_same_v<T, std::string>) list.push_back(ReadString());
-    else if constexpr (std::is_same_v<T, bool>) list.push_back(ReadBool());
-    else if constexpr (std::is_enum_v<T>) list.push_back(ReadEnum<T>());
-    else static_assert(sizeof(T) == 0, "no table kind for this element type");
+    if constexpr (std::is_same_v<T, std::int16_t>)
+        list.push_back(ReadInt16());
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        list.push_back(ReadInt32());
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        list.push_back(ReadInt64());
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        list.push_back(ReadUInt16());
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        list.push_back(ReadUInt32());
+    else if constexpr (std::is_same_v<T, std::uint64_t>)
+        list.push_back(ReadUInt64());
+    else if constexpr (std::is_same_v<T, float>)
+        list.push_back(ReadFloat());
+    else if constexpr (std::is_same_v<T, std::string>)
+        list.push_back(ReadString());
+    else if constexpr (std::is_same_v<T, bool>)
+        list.push_back(ReadBool());
+    else if constexpr (std::is_enum_v<T>)
+        list.push_back(ReadEnum<T>());
+    else
+        static_assert(sizeof(T) == 0, "no table kind for this element type");
 }
 
 template <class Row>

@@ -29,7 +29,8 @@ ConfigManager& InitWith(std::shared_ptr<Table> table) {
 
 std::shared_ptr<Table> ThreeStations() {
     auto t = std::make_shared<Table>();
-    for (int i = 1; i <= 3; ++i) t->UpgradeCanavsConfigData.push_back(Upgrade("底盘", i, i == 3 ? -1 : i * 10));
+    for (int i = 1; i <= 3; ++i)
+        t->UpgradeCanavsConfigData.push_back(Upgrade("底盘", i, i == 3 ? -1 : i * 10));
     for (int i = 1; i <= 2; ++i) t->UpgradeCanavsConfigData.push_back(Upgrade("轮胎", i, i == 2 ? -1 : 10));
     t->UpgradeCanavsConfigData.push_back(Upgrade("车架", 1, 10));
     auto jz = std::make_shared<JianZhuData>();
@@ -86,7 +87,7 @@ TEST(ConfigManager, BrokenUpgradeListsDoNotCrashTheGrouping) {
 
     auto t = std::make_shared<Table>();
     t->UpgradeCanavsConfigData = {Upgrade("底盘", 2), Upgrade("底盘", 3, -1),  // no row 1
-                                  Upgrade("轮胎", 1), Upgrade("轮胎", 1, 20),   // row 1 twice
+                                  Upgrade("轮胎", 1), Upgrade("轮胎", 1, 20),  // row 1 twice
                                   Upgrade("底盘", 1)};                         // a second run
     InitWith(t);
     EXPECT_EQ(config.allUpgradeItemData.size(), 2u);
@@ -127,8 +128,17 @@ TEST(ConfigManager, ServerCoinRewards) {
         std::int64_t expected;
     };
     const Case cases[] = {
-        {12.75, 12}, {0.0, 0}, {-1.0, -1}, {-0.5, -1}, {-3.0, -1}, {std::nan(""), -1}, {inf, -1}, {-inf, -1},
-        {1e30, 9000000000000000000}, {9.5e18, 9000000000000000000}, {123456789012.9, 123456789012},
+        {12.75, 12},
+        {0.0, 0},
+        {-1.0, -1},
+        {-0.5, -1},
+        {-3.0, -1},
+        {std::nan(""), -1},
+        {inf, -1},
+        {-inf, -1},
+        {1e30, 9000000000000000000},
+        {9.5e18, 9000000000000000000},
+        {123456789012.9, 123456789012},
     };
     gh::LogCapture log;
     for (const auto& c : cases) {

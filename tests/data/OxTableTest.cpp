@@ -61,7 +61,8 @@ TEST(OxTable, MissingOrDamagedFileKeepsThePreviousTable) {
 
     gh::LogCapture log;
     EXPECT_FALSE(ox.Init("GameTableK3"));
-    EXPECT_TRUE(log.Has(gh::LogLevel::Error, "OxTable.Init(GameTableK3): table file not found; the previous table is kept"));
+    EXPECT_TRUE(log.Has(gh::LogLevel::Error,
+                        "OxTable.Init(GameTableK3): table file not found; the previous table is kept"));
     EXPECT_EQ(ox.GameTable, before);
 
     EXPECT_FALSE(ox.Init("Damaged"));

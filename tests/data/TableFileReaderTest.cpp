@@ -50,7 +50,7 @@ TEST(TableFileReader, HeaderFaultsFailBeforeAnyTable) {
         {TableBytes().Header("MOLVE").Block("AnimMachineData", {rows}), "Invalid molven file"},
         {TableBytes().Header("MOLVEN", 5).Block("AnimMachineData", {rows}), "Invalid molven version"},
         {TableBytes().Header("MOLVEN", 3).Block("AnimMachineData", {rows}), "Invalid molven version"},
-        {TableBytes(), "Out of struct bound"},                       // empty file
+        {TableBytes(), "Out of struct bound"},                        // empty file
         {TableBytes().Text("MOLVEN").U16(4), "Out of struct bound"},  // version cut short
     };
     for (const auto& c : cases) {
@@ -88,7 +88,8 @@ TEST(TableFileReader, ReadsEveryColumnKindOfARow) {
 
 TEST(TableFileReader, AbsentColumnsKeepDefaultsAndRepeatedColumnsKeepTheLast) {
     Table table;
-    ASSERT_EQ(Read(TableBytes().Header().Block("TaskData", {TableBytes(), TableBytes().Int(0, 1).Int(0, 2)}), table),
+    ASSERT_EQ(Read(TableBytes().Header().Block("TaskData", {TableBytes(), TableBytes().Int(0, 1).Int(0, 2)}),
+                   table),
               "");
     ASSERT_EQ(table.TaskData.size(), 2u);
     const auto& d = *table.TaskData[0];
@@ -120,9 +121,9 @@ TEST(TableFileReader, UnknownTablesColumnsAndStrayWordsArePassedOver) {
     unknownRow.Int(0, 5).Str(1, "ignored");
     TableBytes row;
     row.Int(0, 4)
-        .Float(0, 9.0f)    // known index, other kind
-        .Int(40, 123)      // unknown index
-        .Str(41, "skip")   // unknown text
+        .Float(0, 9.0f)   // known index, other kind
+        .Int(40, 123)     // unknown index
+        .Str(41, "skip")  // unknown text
         .Float(1, 2.5f);
     Table table;
     ASSERT_EQ(Read(TableBytes()
@@ -142,22 +143,40 @@ TEST(TableFileReader, UnknownTablesColumnsAndStrayWordsArePassedOver) {
 TEST(TableFileReader, SkipsUnknownTagsOfEveryKindBySize) {
     // Each unknown column is followed by a known one; a wrong skip size would misread it.
     TableBytes row;
-    row.U32(TableBytes::Tag(1, 20)).U16(0xFFFF)
-        .U32(TableBytes::Tag(2, 20)).U32(1)
-        .U32(TableBytes::Tag(3, 20)).U64(1)
-        .U32(TableBytes::Tag(4, 20)).U16(1)
-        .U32(TableBytes::Tag(5, 20)).U32(1)
-        .U32(TableBytes::Tag(6, 20)).U64(1)
-        .U32(TableBytes::Tag(7, 20)).F32(1)
-        .U32(TableBytes::Tag(8, 20)).Text("abc")
-        .U32(TableBytes::Tag(9, 20)).U8(1)
-        .U32(TableBytes::Tag(10, 20)).U32(1)
-        .U32(TableBytes::Tag(101, 20)).U16(1)
-        .U32(TableBytes::Tag(103, 20)).U64(1)
-        .U32(TableBytes::Tag(108, 20)).Text("element")
-        .U32(TableBytes::Tag(109, 20)).U8(1)
-        .U32(TableBytes::Tag(110, 20)).U32(1)
-        .U32(TableBytes::Tag(111, 20)).U32(2).Record(TableBytes().Int(0, 1)).Record(TableBytes())
+    row.U32(TableBytes::Tag(1, 20))
+        .U16(0xFFFF)
+        .U32(TableBytes::Tag(2, 20))
+        .U32(1)
+        .U32(TableBytes::Tag(3, 20))
+        .U64(1)
+        .U32(TableBytes::Tag(4, 20))
+        .U16(1)
+        .U32(TableBytes::Tag(5, 20))
+        .U32(1)
+        .U32(TableBytes::Tag(6, 20))
+        .U64(1)
+        .U32(TableBytes::Tag(7, 20))
+        .F32(1)
+        .U32(TableBytes::Tag(8, 20))
+        .Text("abc")
+        .U32(TableBytes::Tag(9, 20))
+        .U8(1)
+        .U32(TableBytes::Tag(10, 20))
+        .U32(1)
+        .U32(TableBytes::Tag(101, 20))
+        .U16(1)
+        .U32(TableBytes::Tag(103, 20))
+        .U64(1)
+        .U32(TableBytes::Tag(108, 20))
+        .Text("element")
+        .U32(TableBytes::Tag(109, 20))
+        .U8(1)
+        .U32(TableBytes::Tag(110, 20))
+        .U32(1)
+        .U32(TableBytes::Tag(111, 20))
+        .U32(2)
+        .Record(TableBytes().Int(0, 1))
+        .Record(TableBytes())
         .Int(0, 77);
     Table table;
     ASSERT_EQ(Read(TableBytes().Header().Block("ConfigData", {row}), table), "");
@@ -223,7 +242,7 @@ TEST(TableFileReader, ARowCountLargerThanTheFileFails) {
     file.Header().U32(0x006F0000).Text("AnimMachineData").U32(0xFFFFFFFF).Record(TableBytes().Int(0, 1));
     Table table;
     EXPECT_EQ(Read(file, table), "Out of struct bound");
-    EXPECT_EQ(table.AnimMachineData.size(), 1u);  // rows read before the failure stay in the list
+    EXPECT_EQ(table.AnimMachineData.size(), 1u);     // rows read before the failure stay in the list
     EXPECT_TRUE(table.AnimMachineDataByid.empty());  // indexes are built only after a complete read
 }
 
@@ -243,8 +262,16 @@ TEST(TableFileReader, ARowByteCountPastTheFileIsBoundedByTheFile) {
 
 TEST(TableFileReader, PrimitiveReadsAreLittleEndian) {
     TableBytes b;
-    b.U16(0xFFFE).U32(0x80000000u).U64(0xFFFFFFFFFFFFFFFFull).U16(0xBEEF).U32(0xDEADBEEFu).U64(0x0102030405060708ull)
-        .F32(-0.5f).U8(0).U8(200).U32(1764);
+    b.U16(0xFFFE)
+        .U32(0x80000000u)
+        .U64(0xFFFFFFFFFFFFFFFFull)
+        .U16(0xBEEF)
+        .U32(0xDEADBEEFu)
+        .U64(0x0102030405060708ull)
+        .F32(-0.5f)
+        .U8(0)
+        .U8(200)
+        .U32(1764);
     TableFileReader r(b.bytes);
     EXPECT_EQ(r.ReadInt16(), -2);
     EXPECT_EQ(r.ReadInt32(), INT32_MIN);
@@ -282,16 +309,16 @@ TEST(TableFileReader, InvalidUtf8BecomesReplacementCharacters) {
     };
     const Case cases[] = {
         {"中文 ok 😀", "中文 ok 😀"},
-        {"a\xC3(b", "a" + R + "(b"},            // lead byte without its continuation
-        {"\xE2\x82", R},                        // cut short: one replacement for the valid start
+        {"a\xC3(b", "a" + R + "(b"},  // lead byte without its continuation
+        {"\xE2\x82", R},              // cut short: one replacement for the valid start
         {"\xE2\x82z", R + "z"},
         {"\xF0\x9F\x98", R},
-        {"\xC0\xAF", R + R},                    // overlong form
+        {"\xC0\xAF", R + R},  // overlong form
         {"\xE0\x80\x80", R + R + R},
-        {"\xED\xA0\x80", R + R + R},            // surrogate
-        {"\xF4\x90\x80\x80", R + R + R + R},    // above U+10FFFF
+        {"\xED\xA0\x80", R + R + R},          // surrogate
+        {"\xF4\x90\x80\x80", R + R + R + R},  // above U+10FFFF
         {"\xFF\xFE", R + R},
-        {"\x80x", R + "x"},                     // lone continuation byte
+        {"\x80x", R + "x"},  // lone continuation byte
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
     for (const auto& c : cases) {

@@ -33,11 +33,16 @@ std::string FormatCell(const Row& row, const TableColumn<Row>& column) {
         [&](auto member) -> std::string {
             const auto& v = row.*member;
             using T = std::remove_cvref_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::int32_t>) return std::to_string(v);
-            else if constexpr (std::is_same_v<T, float>) return FormatFloat(v);
-            else if constexpr (std::is_same_v<T, std::string>) return EscapeText(v);
-            else if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
-            else return gh::EnumInfo<LocalEnum>::ToString(v);
+            if constexpr (std::is_same_v<T, std::int32_t>)
+                return std::to_string(v);
+            else if constexpr (std::is_same_v<T, float>)
+                return FormatFloat(v);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return EscapeText(v);
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? "true" : "false";
+            else
+                return gh::EnumInfo<LocalEnum>::ToString(v);
         },
         column.member);
 }

@@ -20,7 +20,8 @@ std::size_t RowCount(const Table& table) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> CompileSources(const std::filesystem::path& dir, std::vector<SourceError>& errors) {
+std::optional<std::vector<std::uint8_t>> CompileSources(const std::filesystem::path& dir,
+                                                        std::vector<SourceError>& errors) {
     Table table;
     if (!ReadTableSources(dir, table, errors)) return std::nullopt;
     TableFileWriter writer;
@@ -39,19 +40,21 @@ void DumpTable(const Table& table, std::ostream& out) {
         for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "\t" : "") << columns[i].name;
         out << '\n';
         for (const auto& row : rows) {
-            for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "\t" : "") << FormatCell(*row, columns[i]);
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                out << (i ? "\t" : "") << FormatCell(*row, columns[i]);
             out << '\n';
         }
     });
 }
 
-int BuildCommand(const std::filesystem::path& srcDir, const std::filesystem::path& outFile, std::ostream& err) {
+int BuildCommand(const std::filesystem::path& srcDir, const std::filesystem::path& outFile,
+                 std::ostream& err) {
     std::vector<SourceError> errors;
     auto bytes = CompileSources(srcDir, errors);
     if (!bytes) {
         for (const auto& e : errors) err << e.ToString() << '\n';
-        err << "tablec: " << errors.size() << (errors.size() == 1 ? " error" : " errors") << "; " << outFile.string()
-            << " not written\n";
+        err << "tablec: " << errors.size() << (errors.size() == 1 ? " error" : " errors") << "; "
+            << outFile.string() << " not written\n";
         return 1;
     }
     // The file must read back with the game's own reader.
@@ -85,7 +88,8 @@ int BuildCommand(const std::filesystem::path& srcDir, const std::filesystem::pat
 
 int DumpCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
     std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     if (!in && !in.eof()) {
         err << "tablec: cannot read " << file.string() << '\n';
         return 1;

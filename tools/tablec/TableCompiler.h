@@ -16,13 +16,15 @@
 namespace tablec {
 
 // The table file of the sources in `dir`, or nothing (with every fault in `errors`).
-std::optional<std::vector<std::uint8_t>> CompileSources(const std::filesystem::path& dir, std::vector<SourceError>& errors);
+std::optional<std::vector<std::uint8_t>> CompileSources(const std::filesystem::path& dir,
+                                                        std::vector<SourceError>& errors);
 
 // Writes `table` as text.
 void DumpTable(const Table& table, std::ostream& out);
 
 // Command entry points; the exit status, messages on `err`.
-int BuildCommand(const std::filesystem::path& srcDir, const std::filesystem::path& outFile, std::ostream& err);
+int BuildCommand(const std::filesystem::path& srcDir, const std::filesystem::path& outFile,
+                 std::ostream& err);
 int DumpCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 
 }  // namespace tablec

@@ -19,11 +19,15 @@ void TableFileWriter::PutInt32(std::vector<std::uint8_t>& out, std::int32_t v) {
     PutUInt32(out, static_cast<std::uint32_t>(v));
 }
 
-void TableFileWriter::PutFloat(std::vector<std::uint8_t>& out, float v) { PutUInt32(out, std::bit_cast<std::uint32_t>(v)); }
+void TableFileWriter::PutFloat(std::vector<std::uint8_t>& out, float v) {
+    PutUInt32(out, std::bit_cast<std::uint32_t>(v));
+}
 
 void TableFileWriter::PutText(std::vector<std::uint8_t>& out, std::string_view text) {
     PutUInt32(out, static_cast<std::uint32_t>(text.size()));
     out.insert(out.end(), text.begin(), text.end());
 }
 
-void TableFileWriter::PutBool(std::vector<std::uint8_t>& out, bool v) { out.push_back(v ? 1 : 0); }
+void TableFileWriter::PutBool(std::vector<std::uint8_t>& out, bool v) {
+    out.push_back(v ? 1 : 0);
+}

@@ -43,11 +43,16 @@ std::vector<std::uint8_t> TableFileWriter::RowBytes(const Row& row) {
             [&](auto member) {
                 const auto& v = row.*member;
                 using T = std::remove_cvref_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::int32_t>) PutInt32(out, v);
-                else if constexpr (std::is_same_v<T, float>) PutFloat(out, v);
-                else if constexpr (std::is_same_v<T, std::string>) PutText(out, v);
-                else if constexpr (std::is_same_v<T, bool>) PutBool(out, v);
-                else PutInt32(out, static_cast<std::int32_t>(v));
+                if constexpr (std::is_same_v<T, std::int32_t>)
+                    PutInt32(out, v);
+                else if constexpr (std::is_same_v<T, float>)
+                    PutFloat(out, v);
+                else if constexpr (std::is_same_v<T, std::string>)
+                    PutText(out, v);
+                else if constexpr (std::is_same_v<T, bool>)
+                    PutBool(out, v);
+                else
+                    PutInt32(out, static_cast<std::int32_t>(v));
             },
             column.member);
     }

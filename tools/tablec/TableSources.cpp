@@ -26,7 +26,8 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 }
 
 template <class Row>
-bool ReadRows(std::string_view fileLabel, std::string_view text, TableRows<Row>& rows, std::vector<SourceError>& errors) {
+bool ReadRows(std::string_view fileLabel, std::string_view text, TableRows<Row>& rows,
+              std::vector<SourceError>& errors) {
     const std::size_t errorsBefore = errors.size();
     auto fail = [&](int line, int field, std::string message) {
         errors.push_back(SourceError{std::string(fileLabel), line, field, std::move(message)});
@@ -55,21 +56,25 @@ bool ReadRows(std::string_view fileLabel, std::string_view text, TableRows<Row>&
             std::set<std::string_view> seen;
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 const std::string_view name = TrimSpaces(fields[i]);
-                auto it = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.name == name; });
+                auto it = std::find_if(columns.begin(), columns.end(),
+                                       [&](const auto& c) { return c.name == name; });
                 if (it == columns.end()) {
                     fail(lineNumber, static_cast<int>(i + 1),
                          "unknown column \"" + std::string(name) + "\" of " + std::string(Row::kTableName));
                     header.push_back(nullptr);
                     continue;
                 }
-                if (!seen.insert(name).second) fail(lineNumber, static_cast<int>(i + 1), "column \"" + std::string(name) + "\" comes twice");
+                if (!seen.insert(name).second)
+                    fail(lineNumber, static_cast<int>(i + 1),
+                         "column \"" + std::string(name) + "\" comes twice");
                 header.push_back(&*it);
             }
             continue;
         }
         if (fields.size() > header.size()) {
             fail(lineNumber, static_cast<int>(header.size() + 1),
-                 "row has " + std::to_string(fields.size()) + " fields, the header " + std::to_string(header.size()));
+                 "row has " + std::to_string(fields.size()) + " fields, the header " +
+                     std::to_string(header.size()));
             continue;
         }
         auto row = std::make_shared<Row>();
@@ -77,7 +82,8 @@ bool ReadRows(std::string_view fileLabel, std::string_view text, TableRows<Row>&
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (header[i] == nullptr || fields[i].empty()) continue;  // empty keeps the default
             if (auto error = ParseCell(*row, *header[i], fields[i])) {
-                fail(lineNumber, static_cast<int>(i + 1), *error + " in column " + std::string(header[i]->name));
+                fail(lineNumber, static_cast<int>(i + 1),
+                     *error + " in column " + std::string(header[i]->name));
                 rowOk = false;
             }
         }
@@ -96,8 +102,8 @@ std::string SourceError::ToString() const {
     return s + ": " + message;
 }
 
-bool ReadTableSource(std::string_view tableName, std::string_view fileLabel, std::string_view text, Table& table,
-                     std::vector<SourceError>& errors) {
+bool ReadTableSource(std::string_view tableName, std::string_view fileLabel, std::string_view text,
+                     Table& table, std::vector<SourceError>& errors) {
     bool known = false;
     bool ok = false;
     table.ForEachList([&](std::string_view name, auto& rows) {
@@ -105,7 +111,9 @@ bool ReadTableSource(std::string_view tableName, std::string_view fileLabel, std
         known = true;
         ok = ReadRows(fileLabel, text, rows, errors);
     });
-    if (!known) errors.push_back(SourceError{std::string(fileLabel), 0, 0, "\"" + std::string(tableName) + "\" is not a table"});
+    if (!known)
+        errors.push_back(
+            SourceError{std::string(fileLabel), 0, 0, "\"" + std::string(tableName) + "\" is not a table"});
     return ok;
 }
 
@@ -141,7 +149,8 @@ bool ReadTableSources(const std::filesystem::path& dir, Table& table, std::vecto
         ReadTableSource(name, path.string(), text, table, errors);
     }
     for (const auto& name : tableNames)
-        if (!found.count(name)) errors.push_back(SourceError{(dir / (name + ".tsv")).string(), 0, 0, "missing table source"});
+        if (!found.count(name))
+            errors.push_back(SourceError{(dir / (name + ".tsv")).string(), 0, 0, "missing table source"});
     return errors.size() == errorsBefore;
 }
 

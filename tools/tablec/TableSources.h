@@ -24,8 +24,8 @@ struct SourceError {
 
 // Appends the rows of the source `text` of table `tableName` to that list of `table`; `fileLabel`
 // names the source in errors. False when the name is not a table or the text has faults.
-bool ReadTableSource(std::string_view tableName, std::string_view fileLabel, std::string_view text, Table& table,
-                     std::vector<SourceError>& errors);
+bool ReadTableSource(std::string_view tableName, std::string_view fileLabel, std::string_view text,
+                     Table& table, std::vector<SourceError>& errors);
 
 // Reads "<TableName>.tsv" of every table from `dir`. A missing table file, a .tsv file that names no
 // table, and every fault inside the files are errors.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "src/data/OxTable.h"
 #include "tools/tablec/TableCompiler.h"
@@ -40,14 +40,23 @@ std::vector<std::string> DistinctCells(int variant) {
                                              : (i % 2 ? "-2147483648" : "2147483647"));
                 break;
             case TableKind::Float:
-                cells.push_back(variant == 0 ? std::to_string(i) + ".25" : (i % 2 ? "3.4028235e+38" : "-1e-45"));
+                cells.push_back(variant == 0 ? std::to_string(i) + ".25"
+                                             : (i % 2 ? "3.4028235e+38" : "-1e-45"));
                 break;
             case TableKind::Text:
-                if (c.bigNumber) cells.push_back(variant == 0 ? "123456789012345678901234567890" + std::to_string(i) : "-5");
-                else cells.push_back(variant == 0 ? "文本" + std::to_string(i) + "\\t末\\n行\\\\" : "😀 " + std::string(c.name));
+                if (c.bigNumber)
+                    cells.push_back(variant == 0 ? "123456789012345678901234567890" + std::to_string(i)
+                                                 : "-5");
+                else
+                    cells.push_back(variant == 0 ? "文本" + std::to_string(i) + "\\t末\\n行\\\\"
+                                                 : "😀 " + std::string(c.name));
                 break;
-            case TableKind::Bool: cells.push_back(variant == 0 ? "true" : (i % 2 ? "true" : "false")); break;
-            default: cells.push_back("Guid" + std::to_string(i + 10 * variant)); break;
+            case TableKind::Bool:
+                cells.push_back(variant == 0 ? "true" : (i % 2 ? "true" : "false"));
+                break;
+            default:
+                cells.push_back("Guid" + std::to_string(i + 10 * variant));
+                break;
         }
     }
     return cells;
@@ -82,16 +91,24 @@ TEST(Tablec, EveryColumnOfEveryRowClassRoundTrips) {
         for (const auto& c : Row::Columns()) {
             header.emplace_back(c.name);
             switch (c.Kind()) {
-                case TableKind::Text: defaults.emplace_back(""); break;
-                case TableKind::Bool: defaults.emplace_back("false"); break;
-                case TableKind::Enum: defaults.emplace_back("SceneChangetxtBeiShu"); break;
-                default: defaults.emplace_back("0");
+                case TableKind::Text:
+                    defaults.emplace_back("");
+                    break;
+                case TableKind::Bool:
+                    defaults.emplace_back("false");
+                    break;
+                case TableKind::Enum:
+                    defaults.emplace_back("SceneChangetxtBeiShu");
+                    break;
+                default:
+                    defaults.emplace_back("0");
             }
         }
         const std::string body = Join(DistinctCells<Row>(0)) + "\n" + Join(DistinctCells<Row>(1)) + "\n";
-        dir.Write(std::string(name) + ".tsv", Join(header) + "\n" + body + std::string(header.size() - 1, '\t') + "\n");
-        expected[std::string(name)] = "== " + std::string(name) + ": 3 rows\n" + Join(header) + "\n" + body +
-                                      Join(defaults) + "\n";
+        dir.Write(std::string(name) + ".tsv",
+                  Join(header) + "\n" + body + std::string(header.size() - 1, '\t') + "\n");
+        expected[std::string(name)] =
+            "== " + std::string(name) + ": 3 rows\n" + Join(header) + "\n" + body + Join(defaults) + "\n";
     });
 
     std::vector<tablec::SourceError> errors;
@@ -106,8 +123,8 @@ TEST(Tablec, EveryColumnOfEveryRowClassRoundTrips) {
     tablec::DumpTable(*table, dump);
     std::string all;
     for (const auto& name : {"AnimMachineData", "BuildCanavsConfigData", "ConfigData", "ConfigMaxLvData",
-                             "JianZhuData", "LocalizationData", "PopupData", "RecuitData", "SceneData", "ShopData",
-                             "TalkData", "TaskData", "UpgradeCanavsConfigData"}) {
+                             "JianZhuData", "LocalizationData", "PopupData", "RecuitData", "SceneData",
+                             "ShopData", "TalkData", "TaskData", "UpgradeCanavsConfigData"}) {
         if (!all.empty()) all += "\n";
         all += expected.at(name);
     }
@@ -130,17 +147,25 @@ TEST(Tablec, SourceFaultsNameFileLineAndField) {
         std::string table, text, error;
     };
     const Case cases[] = {
-        {"TaskData", "ID\ttitleKey\n1\tTaskConfigItemTitle999\n", "t.tsv:2:2: unknown text key \"TaskConfigItemTitle999\" in column titleKey"},
-        {"TaskData", "ID\tReward\n1x\t2\n", "t.tsv:2:1: bad number \"1x\" (expected a 32-bit integer) in column ID"},
-        {"TaskData", "ID\n2147483648\n", "t.tsv:2:1: bad number \"2147483648\" (expected a 32-bit integer) in column ID"},
-        {"TaskData", "ID\tReward\n1\t1,5\n", "t.tsv:2:2: bad number \"1,5\" (expected a finite decimal number) in column Reward"},
-        {"TaskData", "ID\tReward\n1\tnan\n", "t.tsv:2:2: bad number \"nan\" (expected a finite decimal number) in column Reward"},
+        {"TaskData", "ID\ttitleKey\n1\tTaskConfigItemTitle999\n",
+         "t.tsv:2:2: unknown text key \"TaskConfigItemTitle999\" in column titleKey"},
+        {"TaskData", "ID\tReward\n1x\t2\n",
+         "t.tsv:2:1: bad number \"1x\" (expected a 32-bit integer) in column ID"},
+        {"TaskData", "ID\n2147483648\n",
+         "t.tsv:2:1: bad number \"2147483648\" (expected a 32-bit integer) in column ID"},
+        {"TaskData", "ID\tReward\n1\t1,5\n",
+         "t.tsv:2:2: bad number \"1,5\" (expected a finite decimal number) in column Reward"},
+        {"TaskData", "ID\tReward\n1\tnan\n",
+         "t.tsv:2:2: bad number \"nan\" (expected a finite decimal number) in column Reward"},
         {"TaskData", "ID\tRewards\n", "t.tsv:1:2: unknown column \"Rewards\" of TaskData"},
         {"TaskData", "ID\tID\n", "t.tsv:1:2: column \"ID\" comes twice"},
         {"TaskData", "ID\n1\t2\n", "t.tsv:2:2: row has 2 fields, the header 1"},
-        {"TalkData", "id\tisOver\n\n\n1\tyes\n", "t.tsv:4:2: bad boolean \"yes\" (expected true or false) in column isOver"},
-        {"SceneData", "ID\tBuyCost\n1\t1e15\n", "t.tsv:2:2: bad number \"1e15\" (expected a decimal big number) in column BuyCost"},
-        {"ConfigData", "idK\tNameK\n1\ta\\qb\n", "t.tsv:2:2: unknown escape \\q (known: \\t \\n \\r \\\\) in column NameK"},
+        {"TalkData", "id\tisOver\n\n\n1\tyes\n",
+         "t.tsv:4:2: bad boolean \"yes\" (expected true or false) in column isOver"},
+        {"SceneData", "ID\tBuyCost\n1\t1e15\n",
+         "t.tsv:2:2: bad number \"1e15\" (expected a decimal big number) in column BuyCost"},
+        {"ConfigData", "idK\tNameK\n1\ta\\qb\n",
+         "t.tsv:2:2: unknown escape \\q (known: \\t \\n \\r \\\\) in column NameK"},
         {"ConfigData", "idK\tNameK\n1\ta\xFF\n", "t.tsv:2:2: text is not valid UTF-8 in column NameK"},
         {"ConfigData", "", "t.tsv:1: no header line naming the columns"},
         {"NoSuchData", "id\n", "t.tsv: \"NoSuchData\" is not a table"},
@@ -179,7 +204,8 @@ TEST(Tablec, BuildWritesOnlyAfterACleanCompile) {
 
     std::ostringstream dump, dumpErr;
     ASSERT_EQ(tablec::DumpCommand(out, dump, dumpErr), 0) << dumpErr.str();
-    EXPECT_NE(dump.str().find("== ConfigData: 2 rows\nidK\tNameK\tval\n1\t速度\t5\n2\t时间\t10\n"), std::string::npos)
+    EXPECT_NE(dump.str().find("== ConfigData: 2 rows\nidK\tNameK\tval\n1\t速度\t5\n2\t时间\t10\n"),
+              std::string::npos)
         << dump.str();
     EXPECT_NE(dump.str().find("== TaskData: 0 rows\n"), std::string::npos);
     const auto goodSize = fs::file_size(out);
