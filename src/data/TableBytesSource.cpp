@@ -1,0 +1,32 @@
+#include "src/data/TableBytesSource.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+TableBytesLoader& CurrentLoader() {
+    static TableBytesLoader loader;
+    return loader;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadTableFileFromDir(const std::filesystem::path& dir,
+                                                              std::string_view name) {
+    std::ifstream in(dir / std::filesystem::path(name), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> LoadTableBytes(std::string_view name) {
+    const TableBytesLoader& loader = CurrentLoader();
+    if (loader) return loader(name);
+    return ReadTableFileFromDir(GH_RES_DIR, name);
+}
+
+void SetTableBytesLoader(TableBytesLoader loader) {
+    CurrentLoader() = std::move(loader);
+}
