@@ -216,7 +216,8 @@ bool ReadField(const FieldType& type, void* address, const json& value, const Fi
                 error = "expected {\"asset\": \"path\"} or null";
                 return false;
             }
-            std::shared_ptr<Asset> a = ctx.resources ? ctx.resources->GetAsset(path, *type.assetType) : nullptr;
+            std::shared_ptr<Asset> a =
+                ctx.resources ? ctx.resources->GetAsset(path, *type.assetType) : nullptr;
             if (!a) {
                 error = "no asset at '" + path + "'";
                 return false;

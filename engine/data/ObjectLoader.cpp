@@ -70,7 +70,8 @@ struct Loader {
         }
         if (ref.front() == '@') {
             std::size_t slash = ref.find('/');
-            std::string id(ref.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1));
+            std::string id(
+                ref.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1));
             auto it = ids.find(id);
             if (it == ids.end()) {
                 error = "unknown id '@" + id + "'";
@@ -84,7 +85,8 @@ struct Loader {
         std::vector<SceneObject*> roots = Roots();
         for (SceneObject* r : roots)
             if (r->name == ref) return r;
-        for (std::size_t slash = ref.find('/'); slash != std::string_view::npos; slash = ref.find('/', slash + 1)) {
+        for (std::size_t slash = ref.find('/'); slash != std::string_view::npos;
+             slash = ref.find('/', slash + 1)) {
             std::string_view head = ref.substr(0, slash);
             for (SceneObject* r : roots)
                 if (r->name == head)
@@ -100,7 +102,8 @@ struct Loader {
             return;
         }
         std::string unknown;
-        if (!OnlyKeys(t, {"pos", "rot", "scale"}, unknown)) Error(label, "unknown transform key '" + unknown + "'");
+        if (!OnlyKeys(t, {"pos", "rot", "scale"}, unknown))
+            Error(label, "unknown transform key '" + unknown + "'");
         FieldReadContext none;
         std::string error;
         if (t.contains("pos") && !ReadField(FieldTypeOf<Vec3>(), &tr.localPosition, t["pos"], none, error))
@@ -128,8 +131,9 @@ struct Loader {
             std::string name = Text(e, "name"), id = Text(e, "id"), tmpl = Text(e, "template");
             label = !name.empty() ? name : !id.empty() ? "@" + id : !tmpl.empty() ? tmpl : fallback;
             std::string unknown;
-            if (!OnlyKeys(e, {"id", "name", "tag", "active", "parent", "transform", "components", "children",
-                              "template"},
+            if (!OnlyKeys(e,
+                          {"id", "name", "tag", "active", "parent", "transform", "components", "children",
+                           "template"},
                           unknown))
                 Error(label, "unknown key '" + unknown + "'");
 
@@ -268,7 +272,8 @@ struct Loader {
 }  // namespace
 
 LoadResult ObjectLoader::Load(Engine& engine, const json& doc, std::string_view file) {
-    Loader loader{engine, std::string(file), Resources::Of(engine), TypeRegistry::Of(engine), {}, {}, {}, {}, {}};
+    Loader loader{engine, std::string(file), Resources::Of(engine), TypeRegistry::Of(engine), {}, {}, {}, {},
+                  {}};
     loader.Run(doc);
     for (const auto& e : loader.result.errors) Log::Error(e);
     return std::move(loader.result);

@@ -43,8 +43,11 @@ std::shared_ptr<Asset> LoadText(const std::filesystem::path& file, std::string_v
 }  // namespace
 
 Resources::Resources(Engine& engine) : engine_(engine), roots_{GH_CONTENT_DIR, GH_RES_DIR} {
-    kinds_.push_back({"template", {".json"}, &typeid(TemplateAsset),
-                      [this](const std::filesystem::path& f, std::string_view p) { return LoadTemplate(f, p); }});
+    kinds_.push_back(
+        {"template",
+         {".json"},
+         &typeid(TemplateAsset),
+         [this](const std::filesystem::path& f, std::string_view p) { return LoadTemplate(f, p); }});
     kinds_.push_back({"text", {".txt", ".json", ".bytes", ".tsv", ".csv"}, &typeid(TextAsset), &LoadText});
     engine_.sceneManager().AddFinder([this](std::string_view name) -> SceneManager::Builder {
         auto file = Locate("scenes/" + std::string(name), {".json"});
@@ -60,7 +63,9 @@ Resources& Resources::Of(Engine& engine) {
     return engine.AddModule(std::make_unique<Resources>(engine));
 }
 
-Resources& Resources::Current() { return Of(Engine::Current()); }
+Resources& Resources::Current() {
+    return Of(Engine::Current());
+}
 
 void Resources::AddKind(AssetKind kind) {
     for (auto& k : kinds_)
@@ -71,7 +76,9 @@ void Resources::AddKind(AssetKind kind) {
     kinds_.push_back(std::move(kind));
 }
 
-void Resources::AddRoot(std::filesystem::path root) { roots_.insert(roots_.begin(), std::move(root)); }
+void Resources::AddRoot(std::filesystem::path root) {
+    roots_.insert(roots_.begin(), std::move(root));
+}
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
                                                        const std::vector<std::string>& extensions) const {

@@ -24,11 +24,12 @@
 namespace gh {
 
 struct AssetKind {
-    std::string name;                     // "template", "text", "sprite", ...
-    std::vector<std::string> extensions;  // tried in order: ".json"
+    std::string name;                      // "template", "text", "sprite", ...
+    std::vector<std::string> extensions;   // tried in order: ".json"
     const std::type_info* type = nullptr;  // the Asset subclass it makes
     // Loads one file; nullptr (after logging) when it cannot.
-    std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, std::string_view resourcePath)> load;
+    std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, std::string_view resourcePath)>
+        load;
 };
 
 class Resources final : public EngineModule {
@@ -66,7 +67,8 @@ public:
     void AddRoot(std::filesystem::path root);  // searched before the others
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
     // The file for a resource path with one of the extensions, if any.
-    std::optional<std::filesystem::path> Locate(std::string_view path, const std::vector<std::string>& extensions) const;
+    std::optional<std::filesystem::path> Locate(std::string_view path,
+                                                const std::vector<std::string>& extensions) const;
     bool Exists(std::string_view path) const;
     // Forgets cached assets (templates are destroyed).
     void Clear();

@@ -95,9 +95,8 @@ class Data : public gh::test::EngineFixture {
 protected:
     void SetUp() override {
         g_created.clear();
-        dir = fs::temp_directory_path() /
-              ("gh_data_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("gh_data_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         resources.AddRoot(dir);
@@ -186,14 +185,14 @@ TEST_F(Data, ErrorsNameTheFileAndTheObjectAndTheRestStillLoads) {
     LogCapture log;
     ASSERT_TRUE(engine.sceneManager().LoadScene("Broken"));
     std::string file = (dir / "scenes/Broken.json").string();
-    for (const char* expected : {"object 'A': unknown component type 'Nope'",
-                                 "object 'A': unknown field 'missing' of 'GlobalData'",
-                                 "object 'A': field 'kind' of 'GlobalData': unknown value 'Truck'",
-                                 "object 'A': field 'speed' of 'GlobalData': expected a number",
-                                 "object 'A': field 'normalCreateCarObj' of 'GlobalData': no object at 'Ghost'",
-                                 "object 'A': field 'spawner' of 'GlobalData': 'A' has no component",
-                                 "object 'B': unknown parent 'Nowhere'",
-                                 "object 'C': unknown template 'Templates/Absent'", "object 'D': unknown key 'colour'"})
+    for (const char* expected :
+         {"object 'A': unknown component type 'Nope'", "object 'A': unknown field 'missing' of 'GlobalData'",
+          "object 'A': field 'kind' of 'GlobalData': unknown value 'Truck'",
+          "object 'A': field 'speed' of 'GlobalData': expected a number",
+          "object 'A': field 'normalCreateCarObj' of 'GlobalData': no object at 'Ghost'",
+          "object 'A': field 'spawner' of 'GlobalData': 'A' has no component",
+          "object 'B': unknown parent 'Nowhere'", "object 'C': unknown template 'Templates/Absent'",
+          "object 'D': unknown key 'colour'"})
         EXPECT_TRUE(log.Contains(file + ": " + expected)) << expected;
     EXPECT_NE(SceneObject::Find("A")->GetComponent<GlobalData>(), nullptr);
     EXPECT_NE(SceneObject::Find("B"), nullptr);
