@@ -13,7 +13,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-int Channel(float v) { return static_cast<int>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+int Channel(float v) {
+    return static_cast<int>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
 
 }  // namespace
 

@@ -12,10 +12,18 @@ const std::string kEmpty;
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-const std::string& Component::name() const { return gameObject_ ? gameObject_->name : kEmpty; }
-const std::string& Component::tag() const { return gameObject_ ? gameObject_->tag : kEmpty; }
-bool Component::CompareTag(std::string_view t) const { return gameObject_ && gameObject_->tag == t; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+const std::string& Component::name() const {
+    return gameObject_ ? gameObject_->name : kEmpty;
+}
+const std::string& Component::tag() const {
+    return gameObject_ ? gameObject_->tag : kEmpty;
+}
+bool Component::CompareTag(std::string_view t) const {
+    return gameObject_ && gameObject_->tag == t;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -34,7 +42,8 @@ void Component::Invoke(std::string_view method, float delay) {
     if (auto* s = Scheduler("Invoke")) s->Invoke(*this, method, delay, -1.0f);
 }
 void Component::InvokeRepeating(std::string_view method, float delay, float interval) {
-    if (auto* s = Scheduler("InvokeRepeating")) s->Invoke(*this, method, delay, interval < 0.0f ? 0.0f : interval);
+    if (auto* s = Scheduler("InvokeRepeating"))
+        s->Invoke(*this, method, delay, interval < 0.0f ? 0.0f : interval);
 }
 void Component::CancelInvoke() {
     if (auto* s = Scheduler("CancelInvoke")) s->CancelInvoke(*this, {});

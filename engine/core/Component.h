@@ -104,9 +104,9 @@ private:
     bool hooksEnabled_ = false;  // OnEnable has run without a matching OnDisable
     bool started_ = false;
     bool startQueued_ = false;
-    int order_ = 0;              // execution order of the type
+    int order_ = 0;  // execution order of the type
     std::int32_t updateIndex_ = -1;
-    std::uint64_t seq_ = 0;      // creation sequence, ties within an execution order
+    std::uint64_t seq_ = 0;  // creation sequence, ties within an execution order
     detail::CloneFn clone_ = nullptr;
 };
 

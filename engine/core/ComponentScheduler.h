@@ -18,7 +18,7 @@ public:
 
     // interval < 0: call once.
     virtual void Invoke(Component& c, std::string_view method, float delay, float interval) = 0;
-    virtual void CancelInvoke(Component& c, std::string_view method) = 0;  // empty: all of c's
+    virtual void CancelInvoke(Component& c, std::string_view method) = 0;            // empty: all of c's
     virtual bool IsInvoking(const Component& c, std::string_view method) const = 0;  // empty: any
 
     virtual RoutineId StartRoutine(Component& c, Routine&& routine) = 0;

@@ -38,7 +38,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
 
 // ---------------------------------------------------------------- object store
 
@@ -103,7 +105,8 @@ void Engine::Unregister(Component& c) {
 
 void Engine::Refresh(Component& c) {
     SceneObject* o = c.gameObject_;
-    bool want = c.IsAlive() && c.awoken_ && c.enabled_ && o && o->IsAlive() && o->activeInHierarchy_ && !o->dormant_;
+    bool want =
+        c.IsAlive() && c.awoken_ && c.enabled_ && o && o->IsAlive() && o->activeInHierarchy_ && !o->dormant_;
     if (want == c.hooksEnabled_) return;
     c.hooksEnabled_ = want;
     if (want) {
@@ -254,7 +257,8 @@ SceneObject* Engine::Clone(const SceneObject& original, Transform* parent, bool 
             SceneObject* n = e.NewObject(src.name, under);
             n->tag = src.tag;
             n->activeSelf_ = src.activeSelf_;
-            n->activeInHierarchy_ = (under ? under->gameObject_->activeInHierarchy_ : true) && src.activeSelf_;
+            n->activeInHierarchy_ =
+                (under ? under->gameObject_->activeInHierarchy_ : true) && src.activeSelf_;
             n->dormant_ = true;  // hooks wait until the whole copy exists
             n->transform_->localPosition = src.transform_->localPosition;
             n->transform_->localRotation = src.transform_->localRotation;
@@ -304,12 +308,13 @@ SceneObject* Engine::Clone(const SceneObject& original, Transform* parent, bool 
 void Engine::MakeKept(SceneObject& o) {
     SceneObject* root = o.transform_->root()->gameObject_;
     if (root != &o)
-        Log::Warning("DontDestroyOnLoad: '" + o.name + "' is not a root object; keeping its root '" + root->name +
-                     "'");
+        Log::Warning("DontDestroyOnLoad: '" + o.name + "' is not a root object; keeping its root '" +
+                     root->name + "'");
     Scene* kept = scenes_->keptScene();
     if (root->scene_ == kept) return;
     if (root->dormant_) {
-        Log::Error("DontDestroyOnLoad: '" + root->name + "' is not running (a template or a scene being loaded)");
+        Log::Error("DontDestroyOnLoad: '" + root->name +
+                   "' is not running (a template or a scene being loaded)");
         return;
     }
     if (root->scene_) root->scene_->RemoveRoot(root);
@@ -378,8 +383,12 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::PostApplicationPause(bool paused) { notices_.push_back(paused ? 1 : 0); }
-void Engine::PostApplicationQuit() { notices_.push_back(2); }
+void Engine::PostApplicationPause(bool paused) {
+    notices_.push_back(paused ? 1 : 0);
+}
+void Engine::PostApplicationQuit() {
+    notices_.push_back(2);
+}
 
 void Engine::DeliverNotices() {
     if (notices_.empty()) return;
@@ -401,7 +410,8 @@ void Engine::FreeDestroyed() {
     if (bucketsDirty_) {
         for (auto& [order, list] : buckets_) {
             std::erase(list, nullptr);
-            for (std::size_t i = 0; i < list.size(); ++i) list[i]->updateIndex_ = static_cast<std::int32_t>(i);
+            for (std::size_t i = 0; i < list.size(); ++i)
+                list[i]->updateIndex_ = static_cast<std::int32_t>(i);
         }
         bucketsDirty_ = false;
     }

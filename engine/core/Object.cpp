@@ -106,9 +106,13 @@ void Object::DontDestroyOnLoad(Object* object) {
 
 // ---- Ref remapping during clones ----
 
-RefRemapScope::RefRemapScope() : previous_(RefBase::remapScope) { RefBase::remapScope = this; }
+RefRemapScope::RefRemapScope() : previous_(RefBase::remapScope) {
+    RefBase::remapScope = this;
+}
 
-RefRemapScope::~RefRemapScope() { RefBase::remapScope = previous_; }
+RefRemapScope::~RefRemapScope() {
+    RefBase::remapScope = previous_;
+}
 
 void RefRemapScope::Apply(const std::unordered_map<Object*, Object*>& map) {
     RefBase::remapScope = previous_;  // no more noting while patching
@@ -121,7 +125,11 @@ void RefRemapScope::Apply(const std::unordered_map<Object*, Object*>& map) {
     noted_.clear();
 }
 
-void RefBase::Note() { remapScope->noted_.insert(this); }
-void RefBase::Forget() { remapScope->noted_.erase(this); }
+void RefBase::Note() {
+    remapScope->noted_.insert(this);
+}
+void RefBase::Forget() {
+    remapScope->noted_.erase(this);
+}
 
 }  // namespace gh

@@ -61,7 +61,7 @@ public:
                                     Transform* parent = nullptr);
     // Clones the component's object and returns the copy's matching component.
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T& original, Transform* parent = nullptr);
 
     // A SceneObject is destroyed with its children and components; a Component alone.
@@ -97,8 +97,7 @@ private:
 };
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Object::Instantiate(const T& original, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Object::Instantiate(const T& original, Transform* parent) {
     return static_cast<T*>(InstantiateComponent(original, parent));
 }
 
@@ -133,7 +132,8 @@ template <class T>
 int Object::CountObjectsOfType(bool includeInactive) {
     int n = 0;
     detail::ForEachSceneComponent(
-        includeInactive, [](Object* o, void* c) { *static_cast<int*>(c) += dynamic_cast<T*>(o) ? 1 : 0; }, &n);
+        includeInactive, [](Object* o, void* c) { *static_cast<int*>(c) += dynamic_cast<T*>(o) ? 1 : 0; },
+        &n);
     return n;
 }
 

@@ -11,9 +11,9 @@ namespace gh {
 class Random {
 public:
     static void InitState(std::uint32_t seed);
-    static float value();                  // [0, 1]
+    static float value();  // [0, 1]
     static float Range(float min, float max);
-    static int Range(int min, int max);    // [min, max); min when max <= min
+    static int Range(int min, int max);  // [min, max); min when max <= min
     static Vec2 insideUnitCircle();
     static Vec3 insideUnitSphere();
     static std::uint32_t NextUInt();

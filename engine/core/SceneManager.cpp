@@ -19,7 +19,9 @@ SceneManager::SceneManager(Engine& engine)
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Current() { return Engine::Current().sceneManager(); }
+SceneManager& SceneManager::Current() {
+    return Engine::Current().sceneManager();
+}
 
 void SceneManager::AddScene(std::string name, Builder build) {
     for (auto& [n, b] : scenes_)
@@ -30,7 +32,9 @@ void SceneManager::AddScene(std::string name, Builder build) {
     scenes_.emplace_back(std::move(name), std::move(build));
 }
 
-void SceneManager::AddFinder(Finder finder) { finders_.push_back(std::move(finder)); }
+void SceneManager::AddFinder(Finder finder) {
+    finders_.push_back(std::move(finder));
+}
 
 SceneManager::Builder SceneManager::FindBuilder(std::string_view name) const {
     for (auto& [n, b] : scenes_)
@@ -40,15 +44,22 @@ SceneManager::Builder SceneManager::FindBuilder(std::string_view name) const {
     return {};
 }
 
-bool SceneManager::HasScene(std::string_view name) const { return static_cast<bool>(FindBuilder(name)); }
+bool SceneManager::HasScene(std::string_view name) const {
+    return static_cast<bool>(FindBuilder(name));
+}
 
-std::vector<Scene*> SceneManager::QueryScenes() const { return {active_.get(), kept_.get()}; }
+std::vector<Scene*> SceneManager::QueryScenes() const {
+    return {active_.get(), kept_.get()};
+}
 
-SceneManager::CreationScope::CreationScope(SceneManager& sm, Scene& scene) : sm_(sm), previous_(sm.creation_) {
+SceneManager::CreationScope::CreationScope(SceneManager& sm, Scene& scene)
+    : sm_(sm), previous_(sm.creation_) {
     sm.creation_ = &scene;
 }
 
-SceneManager::CreationScope::~CreationScope() { sm_.creation_ = previous_; }
+SceneManager::CreationScope::~CreationScope() {
+    sm_.creation_ = previous_;
+}
 
 std::unique_ptr<Scene> SceneManager::Build(std::string_view name, const Builder& build) {
     auto scene = std::make_unique<Scene>(std::string(name));

@@ -9,8 +9,12 @@
 namespace gh {
 namespace {
 
-float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
-Vec3 SafeDiv(const Vec3& a, const Vec3& b) { return {SafeDiv(a.x, b.x), SafeDiv(a.y, b.y), SafeDiv(a.z, b.z)}; }
+float SafeDiv(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
+Vec3 SafeDiv(const Vec3& a, const Vec3& b) {
+    return {SafeDiv(a.x, b.x), SafeDiv(a.y, b.y), SafeDiv(a.z, b.z)};
+}
 
 }  // namespace
 
@@ -24,19 +28,25 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return SafeDiv(Quat::Inverse(localRotation) * (p - localPosition), localScale);
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(const Vec3& world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
 void Transform::SetRotation(const Quat& world) {
     localRotation = (parent_ ? Quat::Inverse(parent_->rotation()) * world : world).normalized();
 }
 
-Vec3 Transform::lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale; }
+Vec3 Transform::lossyScale() const {
+    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale;
+}
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& r) {
     SetPosition(p);
@@ -80,7 +90,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Log::Error("Transform.GetChild: index " + std::to_string(index) + " out of range on '" + name() + "'");
+        Log::Error("Transform.GetChild: index " + std::to_string(index) + " out of range on '" + name() +
+                   "'");
         return nullptr;
     }
     return children_[static_cast<std::size_t>(index)];
@@ -90,7 +101,8 @@ Transform* Transform::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
     for (Transform* c : children_)
         if (c->gameObject()->name == path) return c;
-    for (std::size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', slash + 1)) {
+    for (std::size_t slash = path.find('/'); slash != std::string_view::npos;
+         slash = path.find('/', slash + 1)) {
         std::string_view head = path.substr(0, slash), rest = path.substr(slash + 1);
         for (Transform* c : children_)
             if (c->gameObject()->name == head)
@@ -130,7 +142,8 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    SetSiblingIndex(parent_ ? parent_->childCount() : (gameObject()->scene() ? gameObject()->scene()->rootCount() : 0));
+    SetSiblingIndex(parent_ ? parent_->childCount()
+                            : (gameObject()->scene() ? gameObject()->scene()->rootCount() : 0));
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

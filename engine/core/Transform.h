@@ -48,7 +48,9 @@ public:
     void Rotate(const Vec3& eulerDeg, Space relativeTo = Space::Self);
     void RotateAround(const Vec3& point, const Vec3& axis, float angleDeg);
     void LookAt(const Vec3& worldTarget, const Vec3& worldUp = Vec3::up());
-    void LookAt(const Transform& target, const Vec3& worldUp = Vec3::up()) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, const Vec3& worldUp = Vec3::up()) {
+        LookAt(target.position(), worldUp);
+    }
 
     Transform* parent() const { return parent_; }
     // Moves under `parent` (nullptr: a root of the object's scene). With worldPositionStays the
@@ -80,7 +82,9 @@ private:
 
 // ---- hierarchy look-ups (need Transform complete) ----
 
-inline const std::vector<Transform*>& SceneObject::ChildList() const { return transform_->children_; }
+inline const std::vector<Transform*>& SceneObject::ChildList() const {
+    return transform_->children_;
+}
 
 template <class T>
 T* SceneObject::GetComponentInParent(bool includeInactive) const {

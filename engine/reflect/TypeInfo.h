@@ -134,7 +134,9 @@ struct IsSharedAsset<std::shared_ptr<T>> : std::bool_constant<std::is_base_of_v<
     using Element = T;
 };
 template <class T>
-concept DescribedRecord = requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept DescribedRecord = requires(TypeBuilder<T>& b) {
+    T::Describe(b);
+};
 
 template <class M>
 FieldType MakeFieldType();
@@ -178,10 +180,8 @@ public:
     TypeBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the field must belong to the described type");
         static_assert(!std::is_function_v<M>, "use Method for member functions");
-        info_.fields.push_back(
-            {std::move(name), &FieldTypeOf<M>(), [member](void* self) -> void* {
-                 return &(static_cast<T*>(self)->*member);
-             }});
+        info_.fields.push_back({std::move(name), &FieldTypeOf<M>(),
+                                [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); }});
         return *this;
     }
 

@@ -18,7 +18,9 @@ TypeRegistry& TypeRegistry::Of(Engine& engine) {
     return r;
 }
 
-TypeRegistry& TypeRegistry::Current() { return Of(Engine::Current()); }
+TypeRegistry& TypeRegistry::Current() {
+    return Of(Engine::Current());
+}
 
 const TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
     auto it = byName_.find(info->name);
@@ -61,7 +63,8 @@ bool TypeRegistry::IsA(const TypeInfo& type, const TypeInfo& base) const {
 Component* TypeRegistry::AddComponent(SceneObject& object, std::string_view typeName) const {
     const TypeInfo* info = Find(typeName);
     if (!info || !info->isComponent) {
-        Log::Error("AddComponent: unknown component type '" + std::string(typeName) + "' on '" + object.name + "'");
+        Log::Error("AddComponent: unknown component type '" + std::string(typeName) + "' on '" + object.name +
+                   "'");
         return nullptr;
     }
     if (!info->create) {
@@ -104,7 +107,8 @@ bool TypeRegistry::HasMethod(const Component& c, std::string_view name) const {
     return t && FindMethod(*t, name);
 }
 
-bool TypeRegistry::Call(Component& c, std::string_view method, const MethodArg& arg, MethodResult* result) const {
+bool TypeRegistry::Call(Component& c, std::string_view method, const MethodArg& arg,
+                        MethodResult* result) const {
     const TypeInfo* t = TypeOf(c);
     if (!t) {
         Log::Error("Call '" + std::string(method) + "': the type of a component on '" + c.name() +
@@ -113,14 +117,15 @@ bool TypeRegistry::Call(Component& c, std::string_view method, const MethodArg& 
     }
     MethodMatch m = FindMethod(*t, method);
     if (!m) {
-        Log::Error("Call: '" + t->name + "' on '" + c.name() + "' has no method '" + std::string(method) + "'");
+        Log::Error("Call: '" + t->name + "' on '" + c.name() + "' has no method '" + std::string(method) +
+                   "'");
         return false;
     }
     void* self = m.owner->fromComponent ? m.owner->fromComponent(&c) : nullptr;
     if (!self) return false;
     if (!m.method->call(self, arg, result)) {
-        Log::Error("Call: wrong argument kind for '" + t->name + "." + std::string(method) + "' on '" + c.name() +
-                   "'");
+        Log::Error("Call: wrong argument kind for '" + t->name + "." + std::string(method) + "' on '" +
+                   c.name() + "'");
         return false;
     }
     return true;
@@ -159,10 +164,7 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     const TypeInfo& t = registry.Register<Transform>("Transform");
     // Transform has no Describe of its own; its pose fields are listed here.
     TypeBuilder<Transform> b(const_cast<TypeInfo&>(t));
-    if (t.fields.empty()) {
-        b.Base<Component>();
-        TransformFields::Describe(b);
-    }
+    if (t.fields.empty()) TransformFields::Describe(b);
 }
 
 }  // namespace gh

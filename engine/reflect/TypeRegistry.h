@@ -72,7 +72,8 @@ public:
 
     // Calls a method by name on a component; unknown names and argument kinds are logged
     // errors and return false.
-    bool Call(Component& c, std::string_view method, const MethodArg& arg = {}, MethodResult* result = nullptr) const;
+    bool Call(Component& c, std::string_view method, const MethodArg& arg = {},
+              MethodResult* result = nullptr) const;
     // Calls the method on every component of the object that has it; returns how many did.
     int SendMessage(SceneObject& object, std::string_view method, const MethodArg& arg = {}) const;
 
@@ -104,8 +105,10 @@ const TypeInfo& TypeRegistry::Register(std::string name) {
     }
     std::string keep = info->name;
     TypeBuilder<T> builder(*info);
-    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
+    if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) T::Describe(builder);
     info->name = keep;  // the registered name wins over TypeBuilder::Name
+    if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<T, Component>)
+        if (info->bases.empty()) info->bases.push_back(&typeid(Component));
     return Add(std::move(info));
 }
 

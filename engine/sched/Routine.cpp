@@ -19,7 +19,9 @@ Awaiter Make(WaitState::Kind kind) {
 }
 }  // namespace
 
-Awaiter Frame() { return Make(WaitState::Kind::Frame); }
+Awaiter Frame() {
+    return Make(WaitState::Kind::Frame);
+}
 
 Awaiter Seconds(float seconds) {
     Awaiter a = Make(WaitState::Kind::Seconds);

@@ -45,7 +45,9 @@ Scheduler& Scheduler::Of(Engine& engine) {
     return engine.AddModule(std::make_unique<Scheduler>(engine));
 }
 
-Scheduler& Scheduler::Current() { return Of(Engine::Current()); }
+Scheduler& Scheduler::Current() {
+    return Of(Engine::Current());
+}
 
 // ---------------------------------------------------------------- delayed calls
 
@@ -85,7 +87,8 @@ void Scheduler::CancelInvoke(Component& c, std::string_view method) {
 bool Scheduler::IsInvoking(const Component& c, std::string_view method) const {
     if (!invokesByOwner_.count(c.instanceId())) return false;
     for (const Entry& e : invokes_)
-        if (!e.cancelled && e.ownerId == c.instanceId() && (method.empty() || e.method == method)) return true;
+        if (!e.cancelled && e.ownerId == c.instanceId() && (method.empty() || e.method == method))
+            return true;
     return false;
 }
 
@@ -218,11 +221,21 @@ void Scheduler::RunRoutines() {
         switch (w.kind) {
             case WaitState::Kind::None:
             case WaitState::Kind::Frame:
-            case WaitState::Kind::Child: ready = true; break;
-            case WaitState::Kind::Seconds: ready = ts.time + kTimeSlack >= w.until; break;
-            case WaitState::Kind::RealSeconds: ready = ts.realtime + kTimeSlack >= w.until; break;
-            case WaitState::Kind::Until: ready = !w.predicate || w.predicate(); break;
-            case WaitState::Kind::For: ready = !w.operation || w.operation->isDone(); break;
+            case WaitState::Kind::Child:
+                ready = true;
+                break;
+            case WaitState::Kind::Seconds:
+                ready = ts.time + kTimeSlack >= w.until;
+                break;
+            case WaitState::Kind::RealSeconds:
+                ready = ts.realtime + kTimeSlack >= w.until;
+                break;
+            case WaitState::Kind::Until:
+                ready = !w.predicate || w.predicate();
+                break;
+            case WaitState::Kind::For:
+                ready = !w.operation || w.operation->isDone();
+                break;
         }
         if (ready && !t.finished) Resume(t);
     }
@@ -245,7 +258,8 @@ RoutineId Scheduler::StartRoutine(Component& c, Routine&& routine) {
 RoutineId Scheduler::StartRoutine(Component& c, std::string_view method) {
     if (!c.IsAlive()) return 0;
     if (!c.gameObject()->activeInHierarchy()) {
-        Log::Error("StartRoutine: '" + c.name() + "' is inactive; '" + std::string(method) + "' was not started");
+        Log::Error("StartRoutine: '" + c.name() + "' is inactive; '" + std::string(method) +
+                   "' was not started");
         return 0;
     }
     TypeRegistry& reg = TypeRegistry::Of(engine_);
@@ -274,14 +288,18 @@ void Scheduler::StopAllRoutines(Component& c) {
     StopWhere([&](const Task& t) { return t.hasOwner && t.ownerId == c.instanceId(); });
 }
 
-void Scheduler::ComponentDeactivated(Component& c) { StopAllRoutines(c); }
+void Scheduler::ComponentDeactivated(Component& c) {
+    StopAllRoutines(c);
+}
 
 void Scheduler::ComponentDestroyed(Component& c) {
     StopAllRoutines(c);
     CancelInvoke(c, {});
 }
 
-RoutineId Scheduler::Start(Routine&& routine) { return Launch(std::move(routine), nullptr, nullptr, {}); }
+RoutineId Scheduler::Start(Routine&& routine) {
+    return Launch(std::move(routine), nullptr, nullptr, {});
+}
 
 void Scheduler::Stop(RoutineId id) {
     StopWhere([&](const Task& t) { return t.id == id; });
@@ -325,7 +343,8 @@ RoutineId RoutineHost::StartRoutine(Routine&& routine) {
 }
 
 void RoutineHost::StopRoutine(RoutineId id) {
-    if (scheduler_) scheduler_->StopWhere([&](const Scheduler::Task& t) { return t.id == id && t.host == this; });
+    if (scheduler_)
+        scheduler_->StopWhere([&](const Scheduler::Task& t) { return t.id == id && t.host == this; });
 }
 
 void RoutineHost::StopAllRoutines() {

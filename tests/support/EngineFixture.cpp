@@ -7,7 +7,8 @@ namespace gh::test {
 TestEngine::TestEngine()
     : clock(engine.SetClock(std::make_unique<FakeClock>())),
       registry(TypeRegistry::Of(engine)),
-      scheduler(Scheduler::Of(engine)) {
+      scheduler(Scheduler::Of(engine)),
+      resources(Resources::Of(engine)) {
     Random::InitState(12345);
 }
 

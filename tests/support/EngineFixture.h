@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/data/Resources.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/sched/Scheduler.h"
 
@@ -27,6 +28,7 @@ public:
     FakeClock& clock;
     TypeRegistry& registry;
     Scheduler& scheduler;
+    Resources& resources;
 
     // Runs `frames` frames of dt seconds; the fake wall clock moves with them.
     void Step(float dt = kFrame, int frames = 1);
@@ -41,6 +43,7 @@ protected:
     FakeClock& clock = env.clock;
     TypeRegistry& registry = env.registry;
     Scheduler& scheduler = env.scheduler;
+    Resources& resources = env.resources;
 
     void Step(float dt = TestEngine::kFrame, int frames = 1) { env.Step(dt, frames); }
     void StepSeconds(float seconds, float dt = TestEngine::kFrame) { env.StepSeconds(seconds, dt); }

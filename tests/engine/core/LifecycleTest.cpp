@@ -157,7 +157,8 @@ TEST_F(Lifecycle, Rule4_DestroyedObjectIsAbsentAtOnceAndHooksRunInOrder) {
     Ref<Probe> ref = cp;
 
     Object::Destroy(root);
-    EXPECT_EQ(TakeJournal(), (Lines{"root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy"}));
+    EXPECT_EQ(TakeJournal(),
+              (Lines{"root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_EQ(SceneObject::Find("Root"), nullptr);
     EXPECT_EQ(SceneObject::Find("Child"), nullptr);
@@ -283,25 +284,25 @@ TEST_F(Lifecycle, ApplicationNoticesReachActiveObjectsAtTheStartOfTheNextFrame) 
 TEST_F(Lifecycle, FrameRunsStagesInOrderAroundTheHooks) {
     AddProbe(SceneObject::Create("A"), "a");
     Lines& j = gh::test::Journal();
-    for (auto [stage, name] : std::vector<std::pair<FrameStage, std::string>>{
-             {FrameStage::LateUpdate, "late-hook"},
-             {FrameStage::Input, "input"},
-             {FrameStage::Deliveries, "deliveries"},
-             {FrameStage::Start, "start-hook"},
-             {FrameStage::Update, "update-hook"},
-             {FrameStage::Invokes, "invokes"},
-             {FrameStage::Routines, "routines"},
-             {FrameStage::Tweens, "tweens"},
-             {FrameStage::Animation, "animation"},
-             {FrameStage::SceneLoad, "sceneload"},
-             {FrameStage::UI, "ui"},
-             {FrameStage::EndOfFrame, "end"}})
+    for (auto [stage, name] :
+         std::vector<std::pair<FrameStage, std::string>>{{FrameStage::LateUpdate, "late-hook"},
+                                                         {FrameStage::Input, "input"},
+                                                         {FrameStage::Deliveries, "deliveries"},
+                                                         {FrameStage::Start, "start-hook"},
+                                                         {FrameStage::Update, "update-hook"},
+                                                         {FrameStage::Invokes, "invokes"},
+                                                         {FrameStage::Routines, "routines"},
+                                                         {FrameStage::Tweens, "tweens"},
+                                                         {FrameStage::Animation, "animation"},
+                                                         {FrameStage::SceneLoad, "sceneload"},
+                                                         {FrameStage::UI, "ui"},
+                                                         {FrameStage::EndOfFrame, "end"}})
         engine.AddStageHook(stage, [&j, name] { j.push_back(name); });
     TakeJournal();
     Step();
-    EXPECT_EQ(TakeJournal(),
-              (Lines{"input", "deliveries", "a.Start", "start-hook", "a.Update", "update-hook", "invokes", "routines",
-                     "tweens", "animation", "sceneload", "a.LateUpdate", "late-hook", "ui", "end"}));
+    EXPECT_EQ(TakeJournal(), (Lines{"input", "deliveries", "a.Start", "start-hook", "a.Update", "update-hook",
+                                    "invokes", "routines", "tweens", "animation", "sceneload", "a.LateUpdate",
+                                    "late-hook", "ui", "end"}));
 }
 
 TEST_F(Lifecycle, StageHooksCanBeRemovedEvenWhileRunning) {

@@ -93,8 +93,8 @@ TEST(Maths, ColourRectBoundsPlaneRay) {
     EXPECT_NEAR(c->g, 128.0f / 255.0f, 1e-6f);
     EXPECT_FLOAT_EQ(c->a, 1.0f);
     EXPECT_EQ(c->ToHex(), "FF8000");
-    EXPECT_EQ(Color::FromHex("12345")?1:0, 0);
-    EXPECT_EQ(Color::FromHex("GG0000")?1:0, 0);
+    EXPECT_EQ(Color::FromHex("12345") ? 1 : 0, 0);
+    EXPECT_EQ(Color::FromHex("GG0000") ? 1 : 0, 0);
     EXPECT_FLOAT_EQ(Color::FromHex("00000080")->a, 128.0f / 255.0f);
 
     Rect r{0, 0, 10, 5};

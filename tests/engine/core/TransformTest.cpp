@@ -84,9 +84,9 @@ TEST_F(TransformTest, FindChildrenByDirectNameOrSlashPathIncludingNamesWithSlash
         const char* path;
         Transform* expected;
     };
-    for (const Case& c : {Case{"Bone008", bone}, Case{"Bone008/Car_Prefab1", car}, Case{"Prefabs/AI/Car3", slashed},
-                          Case{"Prefabs/AI/Car3/Wheel", under}, Case{"Car_Prefab1", nullptr},
-                          Case{"Bone008/Nope", nullptr}, Case{"", nullptr}})
+    for (const Case& c : {Case{"Bone008", bone}, Case{"Bone008/Car_Prefab1", car},
+                          Case{"Prefabs/AI/Car3", slashed}, Case{"Prefabs/AI/Car3/Wheel", under},
+                          Case{"Car_Prefab1", nullptr}, Case{"Bone008/Nope", nullptr}, Case{"", nullptr}})
         EXPECT_EQ(root->Find(c.path), c.expected) << c.path;
     EXPECT_NE(root->Find("Bone008/Hidden"), nullptr);  // inactive children are found by path
 }
