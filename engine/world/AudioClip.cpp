@@ -13,9 +13,12 @@ namespace gh {
 namespace {
 
 std::uint32_t U32(const unsigned char* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
-std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t U16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 
 bool ReadExact(std::istream& in, unsigned char* out, std::size_t n) {
     in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n));
@@ -32,7 +35,8 @@ struct WavInfo {
 // Walks the chunks of a RIFF WAVE stream of `total` bytes; an error text when it is not one.
 std::optional<WavInfo> ParseWav(std::istream& in, std::uint64_t total, std::string& error) {
     std::array<unsigned char, 12> head{};
-    if (total < 12 || !ReadExact(in, head.data(), 12) || std::string_view(reinterpret_cast<char*>(head.data()), 4) != "RIFF" ||
+    if (total < 12 || !ReadExact(in, head.data(), 12) ||
+        std::string_view(reinterpret_cast<char*>(head.data()), 4) != "RIFF" ||
         std::string_view(reinterpret_cast<char*>(head.data()) + 8, 4) != "WAVE") {
         error = "not a RIFF WAVE file";
         return std::nullopt;

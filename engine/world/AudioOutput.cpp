@@ -23,6 +23,8 @@ void AudioOutput::Push(AudioCommand command) {
     if (recording_) commands_.push_back(std::move(command));
 }
 
-std::vector<AudioCommand> AudioOutput::TakeCommands() { return std::exchange(commands_, {}); }
+std::vector<AudioCommand> AudioOutput::TakeCommands() {
+    return std::exchange(commands_, {});
+}
 
 }  // namespace gh

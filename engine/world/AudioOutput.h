@@ -24,8 +24,8 @@ enum class AudioCommandKind { Play, PlayOneShot, Pause, Resume, Stop };
 
 struct AudioCommand {
     AudioCommandKind kind = AudioCommandKind::Play;
-    std::uint64_t sourceId = 0;  // the source's instanceId()
-    Ref<AudioSource> source;     // empty once the source is destroyed
+    std::uint64_t sourceId = 0;       // the source's instanceId()
+    Ref<AudioSource> source;          // empty once the source is destroyed
     std::shared_ptr<AudioClip> clip;  // Play and PlayOneShot
     bool loop = false;                // Play
     float volumeScale = 1.0f;         // PlayOneShot

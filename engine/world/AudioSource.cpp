@@ -59,9 +59,13 @@ void AudioSource::Stop() {
     if (any) Queue(AudioCommandKind::Stop);
 }
 
-bool AudioSource::isPlaying() const { return !state_->paused && AnyVoice(); }
+bool AudioSource::isPlaying() const {
+    return !state_->paused && AnyVoice();
+}
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Update() {
     State& s = state_.value;

@@ -46,10 +46,13 @@ int Camera::pixelHeight() const {
     return e ? WorldState::Of(*e).screenHeight() : WorldState::kDefaultScreenHeight;
 }
 
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 Vec2 Camera::HalfExtentsAt(float depth) const {
-    float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * depth;
+    float halfHeight =
+        orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * depth;
     return {halfHeight * aspect(), halfHeight};
 }
 
@@ -78,12 +81,17 @@ Vec3 Camera::ViewportToScreenPoint(const Vec3& viewport) const {
 }
 
 Vec3 Camera::ScreenToViewportPoint(const Vec3& screen) const {
-    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z};
+    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()),
+            screen.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(const Vec3& viewport) const {
     Vec3 origin = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
@@ -92,7 +100,9 @@ Ray Camera::ViewportPointToRay(const Vec3& viewport) const {
     return Ray(origin, far - origin);
 }
 
-Ray Camera::ScreenPointToRay(const Vec3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(const Vec3& screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 std::optional<Vec3> Camera::ViewportToGroundPoint(Vec2 viewport, float groundY) const {
     Ray ray = ViewportPointToRay(viewport);

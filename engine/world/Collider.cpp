@@ -13,10 +13,16 @@ bool IsFlat(const Vec3& scale) {
 
 }  // namespace
 
-Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
-SceneObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
+SceneObject* RaycastHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
 
-void Collider::Describe(TypeBuilder<Collider>& t) { t.Base<Component>(); }
+void Collider::Describe(TypeBuilder<Collider>& t) {
+    t.Base<Component>();
+}
 
 // ---- box ----
 
@@ -61,7 +67,8 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     hit.collider = const_cast<BoxCollider*>(this);
     hit.distance = distance;
     hit.point = ray.GetPoint(distance);
-    hit.normal = t->TransformDirection(Vec3{localNormal.x / s.x, localNormal.y / s.y, localNormal.z / s.z}).normalized();
+    hit.normal = t->TransformDirection(Vec3{localNormal.x / s.x, localNormal.y / s.y, localNormal.z / s.z})
+                     .normalized();
     return true;
 }
 
@@ -71,7 +78,9 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
 
 // ---- sphere ----
 
-Vec3 SphereCollider::worldCenter() const { return transform()->TransformPoint(center); }
+Vec3 SphereCollider::worldCenter() const {
+    return transform()->TransformPoint(center);
+}
 
 float SphereCollider::worldRadius() const {
     Vec3 s = transform()->lossyScale();

@@ -40,8 +40,8 @@ protected:
 
 class BoxCollider final : public Collider {
 public:
-    Vec3 center;               // local
-    Vec3 size = Vec3::one();   // local
+    Vec3 center;              // local
+    Vec3 size = Vec3::one();  // local
 
     Bounds bounds() const override;
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
@@ -51,8 +51,8 @@ public:
 
 class SphereCollider final : public Collider {
 public:
-    Vec3 center;           // local
-    float radius = 0.5f;   // local, scaled by the largest axis of the object's scale
+    Vec3 center;          // local
+    float radius = 0.5f;  // local, scaled by the largest axis of the object's scale
 
     Vec3 worldCenter() const;
     float worldRadius() const;

@@ -5,9 +5,9 @@
 namespace gh {
 
 std::span<const EnumEntry<PrimitiveType>> DescribeEnum(PrimitiveType*) {
-    static constexpr std::array entries{
-        GH_ENUM_ENTRY(PrimitiveType, Box), GH_ENUM_ENTRY(PrimitiveType, Quad),
-        GH_ENUM_ENTRY(PrimitiveType, Cylinder), GH_ENUM_ENTRY(PrimitiveType, Sphere)};
+    static constexpr std::array entries{GH_ENUM_ENTRY(PrimitiveType, Box), GH_ENUM_ENTRY(PrimitiveType, Quad),
+                                        GH_ENUM_ENTRY(PrimitiveType, Cylinder),
+                                        GH_ENUM_ENTRY(PrimitiveType, Sphere)};
     return entries;
 }
 

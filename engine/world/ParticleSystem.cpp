@@ -35,9 +35,13 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) PlaySelf();
 }
 
-void ParticleSystem::OnDisable() { StopSelf(true); }
+void ParticleSystem::OnDisable() {
+    StopSelf(true);
+}
 
-void ParticleSystem::Update() { Advance(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Advance(Time::deltaTime());
+}
 
 void ParticleSystem::Advance(float dt) {
     State& s = state_.value;

@@ -17,7 +17,7 @@ public:
     bool loop = true;            // emit cycle after cycle until stopped
     float startLifetime = 5.0f;  // seconds each particle lives
     Color startColor = Color::white();
-    bool playOnAwake = true;     // plays whenever its object becomes active
+    bool playOnAwake = true;  // plays whenever its object becomes active
 
     // Starts emitting from the start of the cycle (nothing when it emits already). With
     // children, the systems below it play too. An inactive system does not play.
@@ -44,7 +44,7 @@ private:
     struct State {
         bool playing = false;
         bool emitting = false;
-        bool particles = false;   // emitted particles still alive
+        bool particles = false;  // emitted particles still alive
         float time = 0.0f;
         float sinceEmission = 0.0f;  // seconds since emission stopped
     };

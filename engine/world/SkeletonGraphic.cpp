@@ -9,7 +9,9 @@ void SkeletonAnimation::Describe(TypeBuilder<SkeletonAnimation>& t) {
     t.Field("name", &SkeletonAnimation::name).Field("duration", &SkeletonAnimation::duration);
 }
 
-void SkeletonGraphic::Initialize() { state_.value = {}; }
+void SkeletonGraphic::Initialize() {
+    state_.value = {};
+}
 
 const SkeletonAnimation* SkeletonGraphic::FindAnimation(std::string_view name) const {
     for (const SkeletonAnimation& a : animations)

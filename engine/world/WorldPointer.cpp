@@ -105,7 +105,8 @@ bool WorldPointerUp(int pointerId, Vec2 screenPoint, bool allowClick) {
     Deliver<IWorldPointerUpHandler>(target, [&](IWorldPointerUpHandler& h) { h.OnPointerUp(event); });
     if (allowClick && target->IsAlive() && event.hit.collider &&
         HandlerObject<IWorldPointerClickHandler>(event.hit.gameObject()) == target)
-        Deliver<IWorldPointerClickHandler>(target, [&](IWorldPointerClickHandler& h) { h.OnPointerClick(event); });
+        Deliver<IWorldPointerClickHandler>(target,
+                                           [&](IWorldPointerClickHandler& h) { h.OnPointerClick(event); });
     return true;
 }
 

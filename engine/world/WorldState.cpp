@@ -12,7 +12,9 @@ WorldState& WorldState::Of(Engine& engine) {
     return engine.AddModule(std::make_unique<WorldState>());
 }
 
-WorldState& WorldState::Current() { return Of(Engine::Current()); }
+WorldState& WorldState::Current() {
+    return Of(Engine::Current());
+}
 
 void WorldState::SetScreenSize(int width, int height) {
     if (width < 1 || height < 1) {

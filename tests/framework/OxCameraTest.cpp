@@ -41,22 +41,23 @@ struct MarginCase {
 
 TEST_F(OxCameraTest, MarginsWidenTheViewportOnEverySide) {
     const MarginCase cases[] = {
-        {-5, 0, 0.0f, true},     // left edge, x = 0
-        {5, 0, 0.0f, true},      // right edge, x = 1
-        {0, 5, 0.0f, true},      // top edge
-        {0, -5, 0.0f, true},     // bottom edge
-        {-6, 0, 0.0f, false},    // x = -0.1
-        {-6, 0, 0.2f, true},     // inside the widened view
-        {6, 6, 0.2f, true},      // x = y = 1.1
-        {-7.5f, 0, 0.2f, false}, // x = -0.25
-        {0, 7.5f, 0.2f, false},  // y = 1.25
+        {-5, 0, 0.0f, true},      // left edge, x = 0
+        {5, 0, 0.0f, true},       // right edge, x = 1
+        {0, 5, 0.0f, true},       // top edge
+        {0, -5, 0.0f, true},      // bottom edge
+        {-6, 0, 0.0f, false},     // x = -0.1
+        {-6, 0, 0.2f, true},      // inside the widened view
+        {6, 6, 0.2f, true},       // x = y = 1.1
+        {-7.5f, 0, 0.2f, false},  // x = -0.25
+        {0, 7.5f, 0.2f, false},   // y = 1.25
         {0, 0, 0.0f, true},
     };
     for (bool ortho : {true, false}) {
         Camera* cam = MakeCamera(ortho);
         for (const MarginCase& c : cases) {
             EXPECT_EQ(oxCamera->IsInMainCamera({c.x, c.y, 5}, c.offset), c.expected)
-                << (ortho ? "orthographic" : "perspective") << " (" << c.x << ", " << c.y << ") margin " << c.offset;
+                << (ortho ? "orthographic" : "perspective") << " (" << c.x << ", " << c.y << ") margin "
+                << c.offset;
         }
         EXPECT_NEAR(oxCamera->viewPos().x, 0.5f, 1e-6f);
         EXPECT_EQ(oxCamera->MainCamera(), cam);

@@ -129,10 +129,13 @@ TEST_F(AudioTest, CommandsAreQueuedOnlyWhileRecordingAndStopSurvivesTheSource) {
 // A RIFF WAVE image: `extra` chunks go between the format and the data chunk.
 std::string Wav(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits, std::uint32_t dataBytes,
                 const std::string& extra = "", bool dataFirst = false) {
-    auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u32 = [](std::uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
     auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
     std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
-    std::string fmt = "fmt " + u32(16) + u16(1) + u16(channels) + u32(rate) + u32(rate * block) + u16(block) + u16(bits);
+    std::string fmt =
+        "fmt " + u32(16) + u16(1) + u16(channels) + u32(rate) + u32(rate * block) + u16(block) + u16(bits);
     std::string data = "data" + u32(dataBytes) + std::string(dataBytes, '\0');
     std::string body = dataFirst ? data + fmt : fmt + extra + data;
     return "RIFF" + u32(static_cast<std::uint32_t>(4 + body.size())) + "WAVE" + body;

@@ -91,7 +91,8 @@ TEST_F(CameraTest, WorldViewportRayGroundRoundTrips) {
     for (const RoundTripCase& c : cases) {
         Camera* cam = MakeCamera(c.name, c.pos, c.euler, c.ortho, c.sizeOrFov);
         for (Vec2 vp : viewports) {
-            std::string what = std::string(c.name) + " at (" + std::to_string(vp.x) + ", " + std::to_string(vp.y) + ")";
+            std::string what =
+                std::string(c.name) + " at (" + std::to_string(vp.x) + ", " + std::to_string(vp.y) + ")";
             std::optional<Vec3> ground = cam->ViewportToGroundPoint(vp);
             ASSERT_TRUE(ground.has_value()) << what;
             EXPECT_NEAR(ground->y, 0.0f, 1e-3f) << what;

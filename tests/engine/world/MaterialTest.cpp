@@ -58,10 +58,10 @@ TEST_F(MaterialTest, WorldTypesAreRegisteredWithTheirFields) {
         const char* type;
         const char* field;
     };
-    for (Case c : {Case{"Camera", "orthographicSize"}, Case{"MeshRenderer", "material"},
-                   Case{"BoxCollider", "size"}, Case{"SphereCollider", "radius"},
-                   Case{"ParticleSystem", "startColor"}, Case{"SkeletonGraphic", "animations"},
-                   Case{"AudioSource", "clip"}}) {
+    for (Case c :
+         {Case{"Camera", "orthographicSize"}, Case{"MeshRenderer", "material"}, Case{"BoxCollider", "size"},
+          Case{"SphereCollider", "radius"}, Case{"ParticleSystem", "startColor"},
+          Case{"SkeletonGraphic", "animations"}, Case{"AudioSource", "clip"}}) {
         const TypeInfo* t = registry.Find(c.type);
         ASSERT_TRUE(t) << c.type;
         EXPECT_TRUE(registry.FindField(*t, c.field)) << c.type << "." << c.field;

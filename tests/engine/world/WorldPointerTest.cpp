@@ -108,7 +108,7 @@ TEST_F(WorldPointerTest, ClickOnlyObjectsStillGetTheirClick) {
 TEST_F(WorldPointerTest, MissingCameraTargetOrPressIsHarmless) {
     SceneObject* station = Building("Station", {0, 0, 0});
     station->AddComponent<Pressable>();
-    EXPECT_FALSE(WorldPointerUp(9, Screen(0, 0)));  // no press pending
+    EXPECT_FALSE(WorldPointerUp(9, Screen(0, 0)));    // no press pending
     EXPECT_FALSE(WorldPointerDown(9, Screen(8, 8)));  // nothing there
 
     // The object goes between press and release.
