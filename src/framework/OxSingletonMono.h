@@ -12,6 +12,7 @@
 // OxSingletonStatic<T> is the same base with information log lines about what it found or made.
 // Instance() needs a running engine (like every engine verb).
 
+#include <concepts>
 #include <mutex>
 #include <string>
 #include <string_view>
