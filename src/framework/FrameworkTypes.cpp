@@ -1,3 +1,4 @@
+#include "src/framework/OxCamera.h"
 #include "src/framework/FrameworkTypes.h"
 
 #include "src/framework/Coroutiner.h"
@@ -14,4 +15,5 @@ void RegisterFrameworkTypes(gh::TypeRegistry& registry) {
     registry.Register<Oxbow::OxCoroutine>("OxCoroutine");
     registry.Register<Oxbow::Coroutiner>("Coroutiner");
     registry.Register<Oxbow::OxPool>("OxPool");
+    registry.Register<Oxbow::OxCamera>("OxCamera");
 }

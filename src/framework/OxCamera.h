@@ -12,11 +12,14 @@
 #include "engine/core/Vec.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/world/Camera.h"
+#include "src/framework/OxSingletonMono.h"
 
 namespace Oxbow {
 
-class OxCamera : public gh::Component {
+class OxCamera : public OxSingletonMono<OxCamera> {
 public:
+    static constexpr std::string_view FullTypeName = "Oxbow.OxCamera";
+
     // The cached camera while it is alive; otherwise the scene's main camera (tagged
     // "MainCamera"), which is then cached; nullptr when there is none.
     gh::Camera* MainCamera();
