@@ -41,7 +41,7 @@ Vec3 ClipCurve::Evaluate(float t) const {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 class ClipReader {
 public:
@@ -177,7 +177,7 @@ std::string LastPart(std::string_view path) {
 
 }  // namespace
 
-std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, std::string* error,
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::ordered_json& json, std::string* error,
                                                        std::string_view fallbackName) {
     ClipReader r;
     auto clip = std::make_shared<AnimationClip>();
@@ -191,7 +191,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
 
 std::shared_ptr<AnimationClip> AnimationClip::FromText(std::string_view text, std::string* error,
                                                        std::string_view fallbackName) {
-    nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) {
         if (error) *error = "not valid JSON";
         return nullptr;

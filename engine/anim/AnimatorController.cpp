@@ -24,7 +24,7 @@ int AnimatorController::FindParameter(std::string_view n) const {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 struct ControllerReader {
     const AnimatorController::ClipResolver& clips;

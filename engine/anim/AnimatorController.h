@@ -68,7 +68,7 @@ public:
     int FindState(std::string_view stateName) const;
     int FindParameter(std::string_view paramName) const;
 
-    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json, const ClipResolver& clips = {},
+    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& json, const ClipResolver& clips = {},
                                                         std::string* error = nullptr, std::string_view fallbackName = {});
     static std::shared_ptr<AnimatorController> FromText(std::string_view text, const ClipResolver& clips = {},
                                                         std::string* error = nullptr, std::string_view fallbackName = {});

@@ -100,7 +100,7 @@ float UIPreset::FadeTo(float s) const { return kind == UIAnimKind::Hide ? alpha 
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 struct Reader {
     std::string error;
