@@ -9,8 +9,8 @@
 // friends validate event method names for the content checker.
 
 #include "engine/anim/AnimSystem.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatedComponent.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipCheck.h"
 #include "engine/anim/ClipPlayer.h"

@@ -20,7 +20,9 @@ AnimSystem& AnimSystem::Of(Engine& engine) {
     return engine.AddModule(std::make_unique<AnimSystem>(engine));
 }
 
-AnimSystem& AnimSystem::Current() { return Of(Engine::Current()); }
+AnimSystem& AnimSystem::Current() {
+    return Of(Engine::Current());
+}
 
 std::shared_ptr<Asset> AnimSystem::ResolveAsset(std::string_view path) const {
     std::shared_ptr<Asset> a = resolver_ ? resolver_(path) : nullptr;
@@ -29,13 +31,17 @@ std::shared_ptr<Asset> AnimSystem::ResolveAsset(std::string_view path) const {
 }
 
 int AnimSystem::runningCount() const {
-    return static_cast<int>(std::count_if(running_.begin(), running_.end(), [](const auto& r) { return bool(r); }));
+    return static_cast<int>(
+        std::count_if(running_.begin(), running_.end(), [](const auto& r) { return bool(r); }));
 }
 
-void AnimSystem::Add(AnimatedComponent& c) { running_.emplace_back(&c); }
+void AnimSystem::Add(AnimatedComponent& c) {
+    running_.emplace_back(&c);
+}
 
 void AnimSystem::Remove(AnimatedComponent& c) {
-    auto it = std::find_if(running_.begin(), running_.end(), [&](const auto& r) { return r.GetObject() == static_cast<Object*>(&c); });
+    auto it = std::find_if(running_.begin(), running_.end(),
+                           [&](const auto& r) { return r.GetObject() == static_cast<Object*>(&c); });
     if (it != running_.end()) running_.erase(it);
 }
 

@@ -12,17 +12,16 @@
 namespace gh {
 
 std::span<const EnumEntry<WrapMode>> DescribeEnum(WrapMode*) {
-    static constexpr EnumEntry<WrapMode> entries[] = {GH_ENUM_ENTRY(WrapMode, Once), GH_ENUM_ENTRY(WrapMode, Loop),
-                                                      GH_ENUM_ENTRY(WrapMode, ClampForever)};
+    static constexpr EnumEntry<WrapMode> entries[] = {
+        GH_ENUM_ENTRY(WrapMode, Once), GH_ENUM_ENTRY(WrapMode, Loop), GH_ENUM_ENTRY(WrapMode, ClampForever)};
     return entries;
 }
 
 std::span<const EnumEntry<CurveProperty>> DescribeEnum(CurveProperty*) {
-    static constexpr EnumEntry<CurveProperty> entries[] = {
-        {CurveProperty::LocalPosition, "localPosition"},
-        {CurveProperty::LocalRotation, "localRotation"},
-        {CurveProperty::LocalScale, "localScale"},
-        {CurveProperty::Active, "active"}};
+    static constexpr EnumEntry<CurveProperty> entries[] = {{CurveProperty::LocalPosition, "localPosition"},
+                                                           {CurveProperty::LocalRotation, "localRotation"},
+                                                           {CurveProperty::LocalScale, "localScale"},
+                                                           {CurveProperty::Active, "active"}};
     return entries;
 }
 
@@ -30,7 +29,8 @@ Vec3 ClipCurve::Evaluate(float t) const {
     if (keys.empty()) return {};
     if (t <= keys.front().t) return keys.front().v;
     if (t >= keys.back().t) return keys.back().v;
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const CurveKey& k) { return x < k.t; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float x, const CurveKey& k) { return x < k.t; });
     const CurveKey& b = *it;
     const CurveKey& a = *(it - 1);
     if (step || property == CurveProperty::Active) return a.v;
@@ -58,9 +58,11 @@ public:
             if (!j.at("name").is_string()) return Fail("", "\"name\" must be text");
             clip.name = j.at("name").get<std::string>();
         }
-        if (!j.contains("length") || !j.at("length").is_number()) return Fail("", "\"length\" (seconds) is required");
+        if (!j.contains("length") || !j.at("length").is_number())
+            return Fail("", "\"length\" (seconds) is required");
         clip.length = j.at("length").get<float>();
-        if (!(clip.length >= 0.0f) || !std::isfinite(clip.length)) return Fail("", "\"length\" must not be negative");
+        if (!(clip.length >= 0.0f) || !std::isfinite(clip.length))
+            return Fail("", "\"length\" must not be negative");
         if (j.contains("wrap")) {
             auto w = j.at("wrap").is_string() ? EnumInfo<WrapMode>::Parse(j.at("wrap").get<std::string>())
                                               : std::nullopt;
@@ -103,7 +105,8 @@ private:
         auto prop = c.contains("property") && c.at("property").is_string()
                         ? EnumInfo<CurveProperty>::Parse(c.at("property").get<std::string>())
                         : std::nullopt;
-        if (!prop) return Fail(where, "\"property\" must be localPosition, localRotation, localScale or active");
+        if (!prop)
+            return Fail(where, "\"property\" must be localPosition, localRotation, localScale or active");
         curve.property = *prop;
         if (c.contains("interpolation")) {
             const json& m = c.at("interpolation");
@@ -130,7 +133,8 @@ private:
             } else if (!ReadVec(v, key.v)) {
                 return Fail(where, "a key's \"v\" must be [x, y, z]");
             }
-            if (!curve.keys.empty() && key.t < curve.keys.back().t) return Fail(where, "keys must be in time order");
+            if (!curve.keys.empty() && key.t < curve.keys.back().t)
+                return Fail(where, "keys must be in time order");
             curve.keys.push_back(key);
         }
         return true;
@@ -199,7 +203,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromText(std::string_view text, st
     return FromJson(j, error, fallbackName);
 }
 
-std::shared_ptr<Asset> AnimationClip::LoadFile(const std::filesystem::path& file, std::string_view resourcePath) {
+std::shared_ptr<Asset> AnimationClip::LoadFile(const std::filesystem::path& file,
+                                               std::string_view resourcePath) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("AnimationClip: " + file.string() + " cannot be read");

@@ -72,7 +72,8 @@ public:
 
     // Reading: nullptr (with a reason in `error`) for text or values that do not fit.
     // A clip without a name takes the last part of `fallbackName`.
-    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::ordered_json& json, std::string* error = nullptr,
+    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::ordered_json& json,
+                                                   std::string* error = nullptr,
                                                    std::string_view fallbackName = {});
     static std::shared_ptr<AnimationClip> FromText(std::string_view text, std::string* error = nullptr,
                                                    std::string_view fallbackName = {});

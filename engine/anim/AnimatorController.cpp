@@ -51,16 +51,19 @@ struct ControllerReader {
                 std::string type = "bool";
                 if (!p.is_object() || !Text(p, "name", param.name) || param.name.empty())
                     return Fail("a parameter needs a \"name\"");
-                if (p.contains("type") && !Text(p, "type", type)) return Fail("parameter '" + param.name + "': bad type");
+                if (p.contains("type") && !Text(p, "type", type))
+                    return Fail("parameter '" + param.name + "': bad type");
                 if (type == "trigger")
                     param.type = AnimatorController::ParamType::Trigger;
                 else if (type != "bool")
                     return Fail("parameter '" + param.name + "': \"type\" must be bool or trigger");
                 if (p.contains("default")) {
-                    if (!p.at("default").is_boolean()) return Fail("parameter '" + param.name + "': default must be true or false");
+                    if (!p.at("default").is_boolean())
+                        return Fail("parameter '" + param.name + "': default must be true or false");
                     param.defaultValue = p.at("default").get<bool>();
                 }
-                if (c.FindParameter(param.name) >= 0) return Fail("parameter '" + param.name + "' is named twice");
+                if (c.FindParameter(param.name) >= 0)
+                    return Fail("parameter '" + param.name + "' is named twice");
                 c.parameters.push_back(std::move(param));
             }
         }
@@ -72,7 +75,8 @@ struct ControllerReader {
                 return Fail("a state needs a \"name\"");
             if (c.FindState(state.name) >= 0) return Fail("state '" + state.name + "' is named twice");
             if (s.contains("speed")) {
-                if (!s.at("speed").is_number()) return Fail("state '" + state.name + "': \"speed\" must be a number");
+                if (!s.at("speed").is_number())
+                    return Fail("state '" + state.name + "': \"speed\" must be a number");
                 state.speed = s.at("speed").get<float>();
             }
             if (s.contains("clip")) {
@@ -113,7 +117,8 @@ struct ControllerReader {
             return Fail(where + ": needs \"from\" and \"to\"");
         tr.from = from == "*" ? -1 : c.FindState(from);
         tr.to = c.FindState(to);
-        if ((from != "*" && tr.from < 0) || tr.to < 0) return Fail(where + ": names a state that is not there");
+        if ((from != "*" && tr.from < 0) || tr.to < 0)
+            return Fail(where + ": names a state that is not there");
         if (t.contains("exitTime")) {
             if (!t.at("exitTime").is_number()) return Fail(where + ": \"exitTime\" must be a number");
             tr.hasExitTime = true;
@@ -123,7 +128,8 @@ struct ControllerReader {
             if (!t.at("conditions").is_array()) return Fail(where + ": \"conditions\" must be a list");
             for (const json& cond : t.at("conditions")) {
                 std::string param;
-                if (!cond.is_object() || !Text(cond, "param", param)) return Fail(where + ": a condition needs \"param\"");
+                if (!cond.is_object() || !Text(cond, "param", param))
+                    return Fail(where + ": a condition needs \"param\"");
                 int p = c.FindParameter(param);
                 if (p < 0) return Fail(where + ": no parameter '" + param + "'");
                 AnimatorController::Condition cd;
@@ -136,7 +142,8 @@ struct ControllerReader {
                 tr.conditions.push_back(cd);
             }
         }
-        if (tr.conditions.empty() && !tr.hasExitTime) return Fail(where + ": needs a condition or an exit time");
+        if (tr.conditions.empty() && !tr.hasExitTime)
+            return Fail(where + ": needs a condition or an exit time");
         c.transitions.push_back(std::move(tr));
         return true;
     }
@@ -150,7 +157,8 @@ std::string LastPart(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& j, const ClipResolver& clips,
-                                                                 std::string* error, std::string_view fallbackName) {
+                                                                 std::string* error,
+                                                                 std::string_view fallbackName) {
     ControllerReader r{clips, {}};
     auto c = std::make_shared<AnimatorController>();
     if (!r.Read(j, *c)) {
@@ -161,8 +169,10 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& j, 
     return c;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromText(std::string_view text, const ClipResolver& clips,
-                                                                 std::string* error, std::string_view fallbackName) {
+std::shared_ptr<AnimatorController> AnimatorController::FromText(std::string_view text,
+                                                                 const ClipResolver& clips,
+                                                                 std::string* error,
+                                                                 std::string_view fallbackName) {
     json j = json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) {
         if (error) *error = "not valid JSON";
@@ -171,7 +181,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromText(std::string_vie
     return FromJson(j, clips, error, fallbackName);
 }
 
-std::shared_ptr<Asset> AnimatorController::LoadFile(const std::filesystem::path& file, std::string_view resourcePath,
+std::shared_ptr<Asset> AnimatorController::LoadFile(const std::filesystem::path& file,
+                                                    std::string_view resourcePath,
                                                     const ClipResolver& clips) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

@@ -10,7 +10,8 @@
 //     "states": [ { "name": "away" },
 //                 { "name": "arrive", "clip": "Anims/heli_arrive", "speed": 1 },
 //                 { "name": "降落", "clip": { ...an inline clip... } } ],
-//     "transitions": [ { "from": "away", "to": "arrive", "conditions": [ { "param": "ComeOn", "is": true } ] },
+//     "transitions": [ { "from": "away", "to": "arrive", "conditions": [ { "param": "ComeOn", "is": true } ]
+//     },
 //                      { "from": "arrive", "to": "降落", "exitTime": 1.0 },
 //                      { "from": "*", "to": "away", "conditions": [ { "param": "Hit" } ] } ] }
 // "from": "*" is any state. A transition needs a condition or an exit time (the share of
@@ -68,10 +69,13 @@ public:
     int FindState(std::string_view stateName) const;
     int FindParameter(std::string_view paramName) const;
 
-    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& json, const ClipResolver& clips = {},
-                                                        std::string* error = nullptr, std::string_view fallbackName = {});
+    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& json,
+                                                        const ClipResolver& clips = {},
+                                                        std::string* error = nullptr,
+                                                        std::string_view fallbackName = {});
     static std::shared_ptr<AnimatorController> FromText(std::string_view text, const ClipResolver& clips = {},
-                                                        std::string* error = nullptr, std::string_view fallbackName = {});
+                                                        std::string* error = nullptr,
+                                                        std::string_view fallbackName = {});
     // Resource loader entry: reads a controller file, clips named by path through `clips`.
     static std::shared_ptr<Asset> LoadFile(const std::filesystem::path& file, std::string_view resourcePath,
                                            const ClipResolver& clips);

@@ -18,12 +18,18 @@ bool Fits(ArgKind param, ArgKind event) {
 
 const char* KindName(ArgKind k) {
     switch (k) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Float: return "a float";
-        case ArgKind::Int: return "an int";
-        case ArgKind::String: return "a string";
-        case ArgKind::Object: return "an object";
-        case ArgKind::Asset: return "an asset";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Float:
+            return "a float";
+        case ArgKind::Int:
+            return "an int";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Object:
+            return "an object";
+        case ArgKind::Asset:
+            return "an asset";
     }
     return "?";
 }
@@ -35,7 +41,8 @@ const Transform* Resolve(const SceneObject& root, const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> CheckClipOn(const AnimationClip& clip, const SceneObject& object, const TypeRegistry& registry,
+std::vector<std::string> CheckClipOn(const AnimationClip& clip, const SceneObject& object,
+                                     const TypeRegistry& registry,
                                      std::span<const TypeInfo* const> addedLater) {
     std::vector<std::string> problems;
     const std::string where = "clip '" + clip.name + "' on '" + object.name + "'";

@@ -18,7 +18,8 @@ class StateAnimator;
 
 // Problems of `clip` on `object`, one line each (empty when it is fine). `addedLater` are
 // component types the game adds to the object at run time; their methods count too.
-std::vector<std::string> CheckClipOn(const AnimationClip& clip, const SceneObject& object, const TypeRegistry& registry,
+std::vector<std::string> CheckClipOn(const AnimationClip& clip, const SceneObject& object,
+                                     const TypeRegistry& registry,
                                      std::span<const TypeInfo* const> addedLater = {});
 // Every clip of a player or of an animator's states, on the component's object.
 std::vector<std::string> CheckClipPlayer(const ClipPlayer& player, const TypeRegistry& registry,

@@ -12,11 +12,14 @@ namespace {
 constexpr int kMaxLapsPerStep = 1000;
 }  // namespace
 
-ClipPlayer::ClipPlayer(const ClipPlayer& other) : AnimatedComponent(other), clip(other.clip), clips(other.clips) {
+ClipPlayer::ClipPlayer(const ClipPlayer& other)
+    : AnimatedComponent(other), clip(other.clip), clips(other.clips) {
     for (const ClipState& s : other.states_) states_.push_back({s.name, s.speed, 0.0f});
 }
 
-void ClipPlayer::Describe(TypeBuilder<ClipPlayer>& t) { t.Field("clip", &ClipPlayer::clip).Field("clips", &ClipPlayer::clips); }
+void ClipPlayer::Describe(TypeBuilder<ClipPlayer>& t) {
+    t.Field("clip", &ClipPlayer::clip).Field("clips", &ClipPlayer::clips);
+}
 
 const AnimationClip* ClipPlayer::GetClip(std::string_view name) const {
     if (clip && clip->name == name) return clip.get();
@@ -42,7 +45,9 @@ std::vector<const AnimationClip*> ClipPlayer::AllClips() const {
     return out;
 }
 
-std::string_view ClipPlayer::defaultClipName() const { return clip ? std::string_view(clip->name) : std::string_view(); }
+std::string_view ClipPlayer::defaultClipName() const {
+    return clip ? std::string_view(clip->name) : std::string_view();
+}
 
 ClipPlayer::ClipState* ClipPlayer::State(std::string_view n) {
     for (auto& s : states_)
@@ -102,8 +107,12 @@ void ClipPlayer::Stop(std::string_view n) {
     }
 }
 
-bool ClipPlayer::IsPlaying() const { return !playing_.empty(); }
-bool ClipPlayer::IsPlaying(std::string_view n) const { return !playing_.empty() && playing_ == n; }
+bool ClipPlayer::IsPlaying() const {
+    return !playing_.empty();
+}
+bool ClipPlayer::IsPlaying(std::string_view n) const {
+    return !playing_.empty() && playing_ == n;
+}
 
 void ClipPlayer::SetSpeed(std::string_view n, float speed) {
     const AnimationClip* c = GetClip(n);
@@ -181,7 +190,8 @@ void ClipPlayer::AnimStep(float dt) {
         b = 0.0f;
         ended = c->wrap == WrapMode::Once;
     }
-    if (ClipSampler::FireEvents(*c, root, a, b, includeFrom, interrupted, &stoppedAt)) return settleAt(stoppedAt);
+    if (ClipSampler::FireEvents(*c, root, a, b, includeFrom, interrupted, &stoppedAt))
+        return settleAt(stoppedAt);
 
     if (ClipState* s = State(name)) s->time = b;
     sampler_.Sample(*c, root, b);

@@ -66,7 +66,7 @@ private:
     ClipState& StateFor(const AnimationClip& c);
 
     std::vector<ClipState> states_;
-    std::string playing_;     // name of the playing clip, "" when none
+    std::string playing_;  // name of the playing clip, "" when none
     bool justStarted_ = false;
     std::uint64_t serial_ = 0;  // changes whenever play, stop or a speed changes
     ClipSampler sampler_;

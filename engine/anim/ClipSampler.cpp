@@ -28,16 +28,23 @@ void ClipSampler::Sample(const AnimationClip& clip, SceneObject& root, float tim
             t = Resolve(root, curve.path);
             if (!t) {
                 missing_[i] = 1;
-                Log::Warning("Clip '" + clip.name + "' on '" + root.name + "': no child '" + curve.path + "'");
+                Log::Warning("Clip '" + clip.name + "' on '" + root.name + "': no child '" + curve.path +
+                             "'");
                 continue;
             }
             targets_[i] = t;
         }
         Vec3 v = curve.Evaluate(time);
         switch (curve.property) {
-            case CurveProperty::LocalPosition: t->localPosition = v; break;
-            case CurveProperty::LocalRotation: t->localRotation = Quat::Euler(v); break;
-            case CurveProperty::LocalScale: t->localScale = v; break;
+            case CurveProperty::LocalPosition:
+                t->localPosition = v;
+                break;
+            case CurveProperty::LocalRotation:
+                t->localRotation = Quat::Euler(v);
+                break;
+            case CurveProperty::LocalScale:
+                t->localScale = v;
+                break;
             case CurveProperty::Active: {
                 bool active = v.x != 0.0f;
                 if (t->gameObject()->activeSelf() != active) t->gameObject()->SetActive(active);
@@ -53,10 +60,17 @@ void ClipSampler::Deliver(const AnimationClip& clip, const ClipEvent& ev, SceneO
     const std::string where = "Clip '" + clip.name + "' on '" + root.name + "', event '" + ev.fn + "'";
     MethodArg arg;
     switch (ev.arg) {
-        case ArgKind::None: break;
-        case ArgKind::Float: arg = ev.floatValue; break;
-        case ArgKind::Int: arg = ev.intValue; break;
-        case ArgKind::String: arg = ev.text; break;
+        case ArgKind::None:
+            break;
+        case ArgKind::Float:
+            arg = ev.floatValue;
+            break;
+        case ArgKind::Int:
+            arg = ev.intValue;
+            break;
+        case ArgKind::String:
+            arg = ev.text;
+            break;
         case ArgKind::Object: {
             Transform* t = Resolve(root, ev.text);
             if (!t) {
@@ -76,12 +90,13 @@ void ClipSampler::Deliver(const AnimationClip& clip, const ClipEvent& ev, SceneO
     TypeRegistry& registry = TypeRegistry::Of(*engine);
     if (registry.SendMessage(root, ev.fn, arg) > 0) return;
     for (int i = 0; i < root.componentCount(); ++i)
-        if (Component* c = root.GetComponentAt(i); c && registry.HasMethod(*c, ev.fn)) return;  // logged by Call
+        if (Component* c = root.GetComponentAt(i); c && registry.HasMethod(*c, ev.fn))
+            return;  // logged by Call
     Log::Error(where + ": no component has this method");
 }
 
-bool ClipSampler::FireEvents(const AnimationClip& clip, SceneObject& root, float from, float to, bool includeFrom,
-                             const std::function<bool()>& interrupted, float* stoppedAt) {
+bool ClipSampler::FireEvents(const AnimationClip& clip, SceneObject& root, float from, float to,
+                             bool includeFrom, const std::function<bool()>& interrupted, float* stoppedAt) {
     const auto& evs = clip.events;
     if (evs.empty()) return false;
     Ref<SceneObject> self(&root);

@@ -22,8 +22,8 @@ public:
     // from < t <= to, going backward those with to <= t < from, and the one at `from` too
     // when `includeFrom`. After each event `interrupted` is asked; when it says yes, delivery
     // stops and the event's time is returned in *stoppedAt (with true).
-    static bool FireEvents(const AnimationClip& clip, SceneObject& root, float from, float to, bool includeFrom,
-                           const std::function<bool()>& interrupted, float* stoppedAt);
+    static bool FireEvents(const AnimationClip& clip, SceneObject& root, float from, float to,
+                           bool includeFrom, const std::function<bool()>& interrupted, float* stoppedAt);
 
     // Calls one event's method on every component of `root` that has it.
     static void Deliver(const AnimationClip& clip, const ClipEvent& event, SceneObject& root);

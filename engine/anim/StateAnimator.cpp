@@ -23,7 +23,8 @@ bool StateAnimator::Bind() {
     current_ = -1;
     values_.clear();
     if (!bound_) return false;
-    for (const auto& p : bound_->parameters) values_.push_back(p.type == AnimatorController::ParamType::Bool && p.defaultValue);
+    for (const auto& p : bound_->parameters)
+        values_.push_back(p.type == AnimatorController::ParamType::Bool && p.defaultValue);
     if (!bound_->states.empty()) Enter(bound_->defaultState);
     return true;
 }
@@ -64,7 +65,8 @@ void StateAnimator::SwitchTo(std::string_view state) {
     Play(state);
 }
 
-int StateAnimator::ParamIndex(std::string_view param, AnimatorController::ParamType type, const char* verb) const {
+int StateAnimator::ParamIndex(std::string_view param, AnimatorController::ParamType type,
+                              const char* verb) const {
     int i = bound_ ? bound_->FindParameter(param) : -1;
     if (i < 0 || bound_->parameters[static_cast<std::size_t>(i)].type != type) {
         Log::Warning("StateAnimator on '" + name() + "': " + verb + ": no " +
@@ -124,13 +126,15 @@ bool StateAnimator::TakeTransition() {
         if (t.hasExitTime && normalized < t.exitTime) continue;
         bool holds = std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) {
             bool v = values_[static_cast<std::size_t>(c.param)] != 0;
-            return bound_->parameters[static_cast<std::size_t>(c.param)].type == AnimatorController::ParamType::Trigger
+            return bound_->parameters[static_cast<std::size_t>(c.param)].type ==
+                           AnimatorController::ParamType::Trigger
                        ? v
                        : v == c.value;
         });
         if (!holds) continue;
         for (const auto& c : t.conditions)
-            if (bound_->parameters[static_cast<std::size_t>(c.param)].type == AnimatorController::ParamType::Trigger)
+            if (bound_->parameters[static_cast<std::size_t>(c.param)].type ==
+                AnimatorController::ParamType::Trigger)
                 values_[static_cast<std::size_t>(c.param)] = 0;
         Enter(t.to);
         return true;

@@ -26,7 +26,8 @@ public:
     float speed = 1.0f;
 
     StateAnimator() = default;
-    StateAnimator(const StateAnimator& other) : AnimatedComponent(other), controller(other.controller), speed(other.speed) {}
+    StateAnimator(const StateAnimator& other)
+        : AnimatedComponent(other), controller(other.controller), speed(other.speed) {}
 
     void Play(std::string_view state);
     void SwitchTo(std::string_view state);

@@ -95,7 +95,9 @@ std::unique_ptr<detail::ValueTween<T>> Value(std::function<T()> get, std::functi
 }
 
 // One coordinate (0 x, 1 y, 2 z) of a position, the others read at every step.
-float& Axis(Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+float& Axis(Vec3& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
 
 std::unique_ptr<detail::ValueTween<float>> WorldAxis(Transform& t, int axis, float to, float seconds) {
     Transform* p = &t;
@@ -122,22 +124,35 @@ std::unique_ptr<detail::ValueTween<float>> LocalAxis(Transform& t, int axis, flo
 
 Tween Tween::Move(Transform& t, const Vec3& to, float seconds) {
     Transform* p = &t;
-    return MakeValue(Value<Vec3>([p] { return p->position(); }, [p](const Vec3& v) { p->SetPosition(v); }, to,
-                                 seconds),
-                     &t);
+    return MakeValue(
+        Value<Vec3>([p] { return p->position(); }, [p](const Vec3& v) { p->SetPosition(v); }, to, seconds),
+        &t);
 }
-Tween Tween::MoveX(Transform& t, float x, float seconds) { return MakeValue(WorldAxis(t, 0, x, seconds), &t); }
-Tween Tween::MoveY(Transform& t, float y, float seconds) { return MakeValue(WorldAxis(t, 1, y, seconds), &t); }
-Tween Tween::MoveZ(Transform& t, float z, float seconds) { return MakeValue(WorldAxis(t, 2, z, seconds), &t); }
+Tween Tween::MoveX(Transform& t, float x, float seconds) {
+    return MakeValue(WorldAxis(t, 0, x, seconds), &t);
+}
+Tween Tween::MoveY(Transform& t, float y, float seconds) {
+    return MakeValue(WorldAxis(t, 1, y, seconds), &t);
+}
+Tween Tween::MoveZ(Transform& t, float z, float seconds) {
+    return MakeValue(WorldAxis(t, 2, z, seconds), &t);
+}
 
 Tween Tween::LocalMove(Transform& t, const Vec3& to, float seconds) {
     Transform* p = &t;
-    return MakeValue(
-        Value<Vec3>([p] { return p->localPosition; }, [p](const Vec3& v) { p->localPosition = v; }, to, seconds), &t);
+    return MakeValue(Value<Vec3>([p] { return p->localPosition; },
+                                 [p](const Vec3& v) { p->localPosition = v; }, to, seconds),
+                     &t);
 }
-Tween Tween::LocalMoveX(Transform& t, float x, float seconds) { return MakeValue(LocalAxis(t, 0, x, seconds), &t); }
-Tween Tween::LocalMoveY(Transform& t, float y, float seconds) { return MakeValue(LocalAxis(t, 1, y, seconds), &t); }
-Tween Tween::LocalMoveZ(Transform& t, float z, float seconds) { return MakeValue(LocalAxis(t, 2, z, seconds), &t); }
+Tween Tween::LocalMoveX(Transform& t, float x, float seconds) {
+    return MakeValue(LocalAxis(t, 0, x, seconds), &t);
+}
+Tween Tween::LocalMoveY(Transform& t, float y, float seconds) {
+    return MakeValue(LocalAxis(t, 1, y, seconds), &t);
+}
+Tween Tween::LocalMoveZ(Transform& t, float z, float seconds) {
+    return MakeValue(LocalAxis(t, 2, z, seconds), &t);
+}
 
 Tween Tween::LocalRotate(Transform& t, const Vec3& eulerTo, float seconds) {
     Transform* p = &t;
@@ -157,8 +172,8 @@ Tween Tween::LocalRotateBy(Transform& t, const Vec3& eulerBy, float seconds) {
 
 Tween Tween::LookAtY(Transform& t, const Vec3& point, float seconds) {
     Transform* p = &t;
-    auto n = Value<Vec3>([p] { return p->eulerAngles(); }, [p](const Vec3& e) { p->SetRotation(Quat::Euler(e)); },
-                         Vec3{}, seconds);
+    auto n = Value<Vec3>([p] { return p->eulerAngles(); },
+                         [p](const Vec3& e) { p->SetRotation(Quat::Euler(e)); }, Vec3{}, seconds);
     n->shortestAngles = true;
     n->endAtStart = [p, point](const Vec3& start) {
         Vec3 d = point - p->position();
@@ -169,12 +184,15 @@ Tween Tween::LookAtY(Transform& t, const Vec3& point, float seconds) {
     return MakeValue(std::move(n), &t);
 }
 
-Tween Tween::Scale(Transform& t, float uniform, float seconds) { return Scale(t, Vec3{uniform, uniform, uniform}, seconds); }
+Tween Tween::Scale(Transform& t, float uniform, float seconds) {
+    return Scale(t, Vec3{uniform, uniform, uniform}, seconds);
+}
 
 Tween Tween::Scale(Transform& t, const Vec3& to, float seconds) {
     Transform* p = &t;
     return MakeValue(
-        Value<Vec3>([p] { return p->localScale; }, [p](const Vec3& v) { p->localScale = v; }, to, seconds), &t);
+        Value<Vec3>([p] { return p->localScale; }, [p](const Vec3& v) { p->localScale = v; }, to, seconds),
+        &t);
 }
 
 Tween Tween::Punch(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, const Vec3& punch,
@@ -212,10 +230,18 @@ Sequence Tween::NewSequence() {
     return Sequence(&m, n.id);
 }
 
-int Tween::KillTweensOf(const Object* target) { return TweenManager::Current().Kill(target); }
-int Tween::CompleteTweensOf(const Object* target) { return TweenManager::Current().Complete(target); }
-bool Tween::IsTweening(const Object* target) { return TweenManager::Current().IsTweening(target); }
-void Tween::KillAll(bool complete) { TweenManager::Current().KillAll(complete); }
+int Tween::KillTweensOf(const Object* target) {
+    return TweenManager::Current().Kill(target);
+}
+int Tween::CompleteTweensOf(const Object* target) {
+    return TweenManager::Current().Complete(target);
+}
+bool Tween::IsTweening(const Object* target) {
+    return TweenManager::Current().IsTweening(target);
+}
+void Tween::KillAll(bool complete) {
+    TweenManager::Current().KillAll(complete);
+}
 
 // ---- Sequence ----
 

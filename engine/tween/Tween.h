@@ -55,16 +55,16 @@ public:
 
     // Any value from its current value (read when the tween starts) to `end`.
     template <class T>
-        requires(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-                 std::is_same_v<T, Color>)
-    static Tween To(std::type_identity_t<std::function<T()>> getter,
-                    std::type_identity_t<std::function<void(const T&)>> setter, T end, float seconds);
+    requires(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+             std::is_same_v<T, Color>) static Tween
+        To(std::type_identity_t<std::function<T()>> getter,
+           std::type_identity_t<std::function<void(const T&)>> setter, T end, float seconds);
 
     // From `from` to `to`: the setter gets `from` at once and the tween runs after its delay.
     template <class T>
-        requires(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-                 std::is_same_v<T, Color>)
-    static Tween FromTo(std::type_identity_t<std::function<void(const T&)>> setter, T from, T to, float seconds);
+    requires(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+             std::is_same_v<T, Color>) static Tween
+        FromTo(std::type_identity_t<std::function<void(const T&)>> setter, T from, T to, float seconds);
 
     // World position, or one of its coordinates (the others are left as they are).
     static Tween Move(Transform& t, const Vec3& to, float seconds);
@@ -86,11 +86,12 @@ public:
     static Tween Scale(Transform& t, const Vec3& to, float seconds);
     // A kick of `punch` away from the current value that swings back and settles on it;
     // vibrato is swings per second, elasticity (0..1) how far it swings past the start.
-    static Tween Punch(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, const Vec3& punch,
-                       float seconds, int vibrato = 10, float elasticity = 1.0f);
+    static Tween Punch(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter,
+                       const Vec3& punch, float seconds, int vibrato = 10, float elasticity = 1.0f);
     // Types `richText` in from empty, one code point at a time; colour tags stay whole.
     // Complete() shows the whole text at once.
-    static Tween TypeText(std::function<void(const std::string&)> setter, std::string richText, float seconds);
+    static Tween TypeText(std::function<void(const std::string&)> setter, std::string richText,
+                          float seconds);
     // World position along a Catmull-Rom curve from where the object is through `points`,
     // at constant speed (`resolution` curve samples per segment measure the length).
     static Tween Path(Transform& t, std::vector<Vec3> points, float seconds, int resolution = 10);
@@ -120,10 +121,10 @@ protected:
 };
 
 template <class T>
-    requires(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-             std::is_same_v<T, Color>)
-Tween Tween::To(std::type_identity_t<std::function<T()>> getter,
-                std::type_identity_t<std::function<void(const T&)>> setter, T end, float seconds) {
+requires(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+         std::is_same_v<T, Color>) Tween Tween::To(std::type_identity_t<std::function<T()>> getter,
+                                                   std::type_identity_t<std::function<void(const T&)>> setter,
+                                                   T end, float seconds) {
     auto node = std::make_unique<detail::ValueTween<T>>();
     node->getter = std::move(getter);
     node->setter = std::move(setter);
@@ -133,9 +134,9 @@ Tween Tween::To(std::type_identity_t<std::function<T()>> getter,
 }
 
 template <class T>
-    requires(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-             std::is_same_v<T, Color>)
-Tween Tween::FromTo(std::type_identity_t<std::function<void(const T&)>> setter, T from, T to, float seconds) {
+requires(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+         std::is_same_v<T, Color>) Tween
+    Tween::FromTo(std::type_identity_t<std::function<void(const T&)>> setter, T from, T to, float seconds) {
     auto node = std::make_unique<detail::ValueTween<T>>();
     if (setter) setter(from);
     node->setter = std::move(setter);

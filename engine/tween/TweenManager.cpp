@@ -16,7 +16,9 @@ TweenManager& TweenManager::Of(Engine& engine) {
     return engine.AddModule(std::make_unique<TweenManager>(engine));
 }
 
-TweenManager& TweenManager::Current() { return Of(Engine::Current()); }
+TweenManager& TweenManager::Current() {
+    return Of(Engine::Current());
+}
 
 void TweenManager::Adopt(std::unique_ptr<detail::TweenNode> node) {
     node->id = nextId_++;

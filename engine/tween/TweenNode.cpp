@@ -28,7 +28,9 @@ void TweenNode::SetTarget(Object* object) {
     hasTarget = object != nullptr;
 }
 
-float TweenNode::TotalDuration() const { return delay + LoopDuration() * static_cast<float>(std::max(loops, 1)); }
+float TweenNode::TotalDuration() const {
+    return delay + LoopDuration() * static_cast<float>(std::max(loops, 1));
+}
 
 void TweenNode::Begin() {
     started = true;
@@ -90,9 +92,13 @@ void TweenNode::CompleteNow() {
 
 // ---- local axis add ----
 
-void LocalAxisAddTween::Startup() { start_ = transform->localRotation; }
+void LocalAxisAddTween::Startup() {
+    start_ = transform->localRotation;
+}
 
-void LocalAxisAddTween::Apply(float time) { transform->localRotation = start_ * Quat::Euler(delta * Eased(time)); }
+void LocalAxisAddTween::Apply(float time) {
+    transform->localRotation = start_ * Quat::Euler(delta * Eased(time));
+}
 
 void LocalAxisAddTween::NextLoop(bool incremental) {
     if (incremental) start_ = start_ * Quat::Euler(delta);
@@ -107,7 +113,9 @@ float PunchTween::Curve(float u, int swings, float elasticity) {
     return s * (1.0f - u);
 }
 
-void PunchTween::Startup() { start_ = getter ? getter() : Vec3{}; }
+void PunchTween::Startup() {
+    start_ = getter ? getter() : Vec3{};
+}
 
 void PunchTween::Apply(float time) {
     // vibrato is swings per second, at least one swing
@@ -118,11 +126,15 @@ void PunchTween::Apply(float time) {
 
 // ---- typed text ----
 
-void TypeTextTween::Startup() { visible_ = VisibleLength(text); }
+void TypeTextTween::Startup() {
+    visible_ = VisibleLength(text);
+}
 
 void TypeTextTween::Apply(float time) {
     float e = Eased(time);
-    int n = e >= 1.0f ? visible_ : std::clamp(static_cast<int>(std::floor(e * static_cast<float>(visible_))), 0, visible_);
+    int n = e >= 1.0f
+                ? visible_
+                : std::clamp(static_cast<int>(std::floor(e * static_cast<float>(visible_))), 0, visible_);
     if (n == shown_) return;
     shown_ = n;
     if (setter) setter(n >= visible_ ? text : VisiblePrefix(text, n));

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -85,24 +85,42 @@ private:
 
 // ---- value arithmetic for the tweened types ----
 
-inline float Blend(float s, float c, float e) { return s + c * e; }
-inline Vec2 Blend(Vec2 s, Vec2 c, float e) { return s + c * e; }
-inline Vec3 Blend(const Vec3& s, const Vec3& c, float e) { return s + c * e; }
+inline float Blend(float s, float c, float e) {
+    return s + c * e;
+}
+inline Vec2 Blend(Vec2 s, Vec2 c, float e) {
+    return s + c * e;
+}
+inline Vec3 Blend(const Vec3& s, const Vec3& c, float e) {
+    return s + c * e;
+}
 inline Color Blend(const Color& s, const Color& c, float e) {
     return {s.r + c.r * e, s.g + c.g * e, s.b + c.b * e, s.a + c.a * e};
 }
-inline float Diff(float a, float b) { return a - b; }
-inline Vec2 Diff(Vec2 a, Vec2 b) { return a - b; }
-inline Vec3 Diff(const Vec3& a, const Vec3& b) { return a - b; }
-inline Color Diff(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-inline Color Sum(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+inline float Diff(float a, float b) {
+    return a - b;
+}
+inline Vec2 Diff(Vec2 a, Vec2 b) {
+    return a - b;
+}
+inline Vec3 Diff(const Vec3& a, const Vec3& b) {
+    return a - b;
+}
+inline Color Diff(const Color& a, const Color& b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
+inline Color Sum(const Color& a, const Color& b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
 template <class T>
 T Sum(const T& a, const T& b) {
     return a + b;
 }
 // Per-axis shortest turn between Euler angles in degrees.
 float ShortestAngle(float change);
-inline Vec3 ShortestAngles(const Vec3& c) { return {ShortestAngle(c.x), ShortestAngle(c.y), ShortestAngle(c.z)}; }
+inline Vec3 ShortestAngles(const Vec3& c) {
+    return {ShortestAngle(c.x), ShortestAngle(c.y), ShortestAngle(c.z)};
+}
 
 // A value from its start to an end over a duration. The start is read when the tween
 // begins (or fixed in advance); the end may be computed then too.
@@ -220,10 +238,10 @@ class SequenceNode final : public TweenNode {
 public:
     struct Item {
         float at = 0.0f;
-        std::uint64_t child = 0;          // a tween, or 0 for a callback
+        std::uint64_t child = 0;  // a tween, or 0 for a callback
         std::function<void()> callback;
-        float consumed = 0.0f;            // child time already run
-        bool fired = false;               // callback done
+        float consumed = 0.0f;  // child time already run
+        bool fired = false;     // callback done
     };
     std::vector<Item> items;
     float duration = 0.0f;

@@ -3,6 +3,8 @@
 
 namespace gh {
 
-void RegisterTweenTypes(TypeRegistry& registry) { (void)registry; }
+void RegisterTweenTypes(TypeRegistry& registry) {
+    (void)registry;
+}
 
 }  // namespace gh

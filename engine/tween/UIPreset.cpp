@@ -12,8 +12,9 @@
 namespace gh {
 
 std::span<const EnumEntry<UIAnimKind>> DescribeEnum(UIAnimKind*) {
-    static constexpr EnumEntry<UIAnimKind> entries[] = {GH_ENUM_ENTRY(UIAnimKind, None), GH_ENUM_ENTRY(UIAnimKind, Show),
-                                                        GH_ENUM_ENTRY(UIAnimKind, Hide), GH_ENUM_ENTRY(UIAnimKind, Punch)};
+    static constexpr EnumEntry<UIAnimKind> entries[] = {
+        GH_ENUM_ENTRY(UIAnimKind, None), GH_ENUM_ENTRY(UIAnimKind, Show), GH_ENUM_ENTRY(UIAnimKind, Hide),
+        GH_ENUM_ENTRY(UIAnimKind, Punch)};
     return entries;
 }
 
@@ -29,7 +30,9 @@ std::span<const EnumEntry<MoveDirection>> DescribeEnum(MoveDirection*) {
 
 namespace {
 
-bool IsShowOrHide(UIAnimKind k) { return k == UIAnimKind::Show || k == UIAnimKind::Hide; }
+bool IsShowOrHide(UIAnimKind k) {
+    return k == UIAnimKind::Show || k == UIAnimKind::Hide;
+}
 
 template <class F>
 void ForEnabled(const UIPreset& p, F&& f) {
@@ -70,15 +73,36 @@ Vec3 UIPreset::DirectionPosition(const PresetFrame& f, const Vec3& start) const 
     const float bottom = -f.canvasSize.y * 0.5f - f.rectSize.y * (1.0f - f.pivot.y);
     Vec3 p = start;
     switch (direction) {
-        case MoveDirection::Left: p.x = left; break;
-        case MoveDirection::Right: p.x = right; break;
-        case MoveDirection::Top: p.y = top; break;
-        case MoveDirection::Bottom: p.y = bottom; break;
-        case MoveDirection::TopLeft: p.x = left; p.y = top; break;
-        case MoveDirection::TopRight: p.x = right; p.y = top; break;
-        case MoveDirection::BottomLeft: p.x = left; p.y = bottom; break;
-        case MoveDirection::BottomRight: p.x = right; p.y = bottom; break;
-        case MoveDirection::Custom: break;
+        case MoveDirection::Left:
+            p.x = left;
+            break;
+        case MoveDirection::Right:
+            p.x = right;
+            break;
+        case MoveDirection::Top:
+            p.y = top;
+            break;
+        case MoveDirection::Bottom:
+            p.y = bottom;
+            break;
+        case MoveDirection::TopLeft:
+            p.x = left;
+            p.y = top;
+            break;
+        case MoveDirection::TopRight:
+            p.x = right;
+            p.y = top;
+            break;
+        case MoveDirection::BottomLeft:
+            p.x = left;
+            p.y = bottom;
+            break;
+        case MoveDirection::BottomRight:
+            p.x = right;
+            p.y = bottom;
+            break;
+        case MoveDirection::Custom:
+            break;
     }
     return p;
 }
@@ -89,12 +113,24 @@ Vec3 UIPreset::MoveFrom(const PresetFrame& f, const Vec3& s) const {
 Vec3 UIPreset::MoveTo(const PresetFrame& f, const Vec3& s) const {
     return kind == UIAnimKind::Hide ? DirectionPosition(f, s) : s;
 }
-Vec3 UIPreset::RotateFrom(const Vec3& s) const { return kind == UIAnimKind::Hide ? s : rotation; }
-Vec3 UIPreset::RotateTo(const Vec3& s) const { return kind == UIAnimKind::Hide ? rotation : s; }
-Vec3 UIPreset::ScaleFrom(const Vec3& s) const { return kind == UIAnimKind::Hide ? s : scaleValue; }
-Vec3 UIPreset::ScaleTo(const Vec3& s) const { return kind == UIAnimKind::Hide ? scaleValue : s; }
-float UIPreset::FadeFrom(float s) const { return kind == UIAnimKind::Hide ? s : alpha; }
-float UIPreset::FadeTo(float s) const { return kind == UIAnimKind::Hide ? alpha : s; }
+Vec3 UIPreset::RotateFrom(const Vec3& s) const {
+    return kind == UIAnimKind::Hide ? s : rotation;
+}
+Vec3 UIPreset::RotateTo(const Vec3& s) const {
+    return kind == UIAnimKind::Hide ? rotation : s;
+}
+Vec3 UIPreset::ScaleFrom(const Vec3& s) const {
+    return kind == UIAnimKind::Hide ? s : scaleValue;
+}
+Vec3 UIPreset::ScaleTo(const Vec3& s) const {
+    return kind == UIAnimKind::Hide ? scaleValue : s;
+}
+float UIPreset::FadeFrom(float s) const {
+    return kind == UIAnimKind::Hide ? s : alpha;
+}
+float UIPreset::FadeTo(float s) const {
+    return kind == UIAnimKind::Hide ? alpha : s;
+}
 
 // ---- reading ----
 
@@ -180,9 +216,11 @@ std::shared_ptr<UIPreset> UIPreset::FromJson(const json& j, std::string* error) 
         r.Fail("a preset must be a JSON object");
     } else {
         if (j.contains("name") && j.at("name").is_string()) p->name = j.at("name").get<std::string>();
-        if (j.contains("category") && j.at("category").is_string()) p->category = j.at("category").get<std::string>();
-        ok = r.Enum(j, "type", p->kind) && r.Bool(j, "realTime", p->realTime) && r.Tweened(j, "move", p->move) &&
-             r.Tweened(j, "rotate", p->rotate) && r.Tweened(j, "scale", p->scale) && r.Tweened(j, "fade", p->fade) &&
+        if (j.contains("category") && j.at("category").is_string())
+            p->category = j.at("category").get<std::string>();
+        ok = r.Enum(j, "type", p->kind) && r.Bool(j, "realTime", p->realTime) &&
+             r.Tweened(j, "move", p->move) && r.Tweened(j, "rotate", p->rotate) &&
+             r.Tweened(j, "scale", p->scale) && r.Tweened(j, "fade", p->fade) &&
              r.Punch(j, "punchMove", p->punchMove) && r.Punch(j, "punchRotate", p->punchRotate) &&
              r.Punch(j, "punchScale", p->punchScale);
         if (ok && j.contains("move")) {

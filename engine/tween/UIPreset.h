@@ -103,7 +103,8 @@ public:
     Vec3 DirectionPosition(const PresetFrame& frame, const Vec3& startPosition) const;
 
     // Reading: nullptr (with a reason in `error`) for text or values that do not fit.
-    static std::shared_ptr<UIPreset> FromJson(const nlohmann::ordered_json& json, std::string* error = nullptr);
+    static std::shared_ptr<UIPreset> FromJson(const nlohmann::ordered_json& json,
+                                              std::string* error = nullptr);
     static std::shared_ptr<UIPreset> FromText(std::string_view text, std::string* error = nullptr);
     // Resource loader entry: reads a preset file, logging what is wrong with it.
     static std::shared_ptr<Asset> LoadFile(const std::filesystem::path& file, std::string_view resourcePath);

@@ -41,8 +41,8 @@ public:
 
     // The whole preset by its kind: show or hide run the four channels between the
     // preset's start and end values, punch runs the three punches. Returns what started.
-    static std::vector<Tween> Play(const UIPreset& preset, const PresetTarget& target, const PresetFrame& frame,
-                                   const PresetStart& start = {});
+    static std::vector<Tween> Play(const UIPreset& preset, const PresetTarget& target,
+                                   const PresetFrame& frame, const PresetStart& start = {});
 };
 
 }  // namespace gh

@@ -27,7 +27,8 @@ TEST_F(ClipCheckTest, ReportsEventsWithoutReceiversWrongArgumentsAndMissingPaths
                   { "path": "G", "property": "active", "keys": [ { "t": 0, "v": true } ] } ] })");
     auto problems = CheckClipPlayer(*player, registry);
     const Lines expected = {
-        "clip 'jiqi' on 'Slot', event 'Note' at 1.000000 s: Probe.Note takes a string but the event passes a float",
+        "clip 'jiqi' on 'Slot', event 'Note' at 1.000000 s: Probe.Note takes a string but the event passes a "
+        "float",
         "clip 'jiqi' on 'Slot', event 'Nope' at 1.500000 s: no component has this method",
         "clip 'jiqi' on 'Slot', event 'Obj' at 2.000000 s: no object 'Bone009'",
         "clip 'jiqi' on 'Slot', event 'Arrive' at 2.500000 s: no component has this method",
@@ -64,12 +65,16 @@ TEST(AnimationClipFile, RefusesClipsThatDoNotFit) {
         {R"({ "length": 1, "wrap": "Bounce" })", "\"wrap\""},
         {R"({ "length": 1, "events": [ { "t": 2, "fn": "F" } ] })", "within the clip's length"},
         {R"({ "length": 1, "events": [ { "t": 0.5 } ] })", "\"fn\""},
-        {R"({ "length": 1, "events": [ { "t": 0.5, "fn": "F", "float": 1, "int": 2 } ] })", "at most one argument"},
+        {R"({ "length": 1, "events": [ { "t": 0.5, "fn": "F", "float": 1, "int": 2 } ] })",
+         "at most one argument"},
         {R"({ "length": 1, "events": [ { "t": 0.5, "fn": "F", "int": 1.5 } ] })", "whole number"},
-        {R"({ "length": 1, "curves": [ { "path": "a", "property": "color", "keys": [] } ] })", "\"property\""},
-        {R"({ "length": 1, "curves": [ { "path": "a", "property": "localScale", "keys": [] } ] })", "at least one key"},
+        {R"({ "length": 1, "curves": [ { "path": "a", "property": "color", "keys": [] } ] })",
+         "\"property\""},
+        {R"({ "length": 1, "curves": [ { "path": "a", "property": "localScale", "keys": [] } ] })",
+         "at least one key"},
         {R"({ "length": 1, "curves": [ { "property": "localScale", "keys": [ { "t": 1, "v": [1, 1, 1] },
-            { "t": 0, "v": [1, 1, 1] } ] } ] })", "time order"},
+            { "t": 0, "v": [1, 1, 1] } ] } ] })",
+         "time order"},
         {R"({ "length": 1, "curves": [ { "property": "active", "keys": [ { "t": 0, "v": "yes" } ] } ] })",
          "true or false"},
     };
@@ -78,8 +83,10 @@ TEST(AnimationClipFile, RefusesClipsThatDoNotFit) {
         EXPECT_FALSE(AnimationClip::FromText(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.text << " -> " << error;
     }
-    auto clip = AnimationClip::FromText(R"({ "length": 2, "events": [ { "t": 1.5, "fn": "B" }, { "t": 0.5, "fn": "A" },
-        { "t": 1.5, "fn": "C" } ] })", nullptr, "Anims/jiqi_03_1");
+    auto clip = AnimationClip::FromText(
+        R"({ "length": 2, "events": [ { "t": 1.5, "fn": "B" }, { "t": 0.5, "fn": "A" },
+        { "t": 1.5, "fn": "C" } ] })",
+        nullptr, "Anims/jiqi_03_1");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name, "jiqi_03_1");  // named after its file
     ASSERT_EQ(clip->events.size(), 3u);

@@ -97,7 +97,8 @@ TEST_F(ClipPlayerTest, CurvesMoveTurnScaleAndShowChildrenByPath) {
 
 TEST_F(ClipPlayerTest, PlayLetsARunningClipRunOnAndStopRewinds) {
     player->clip = Clip(kWork);
-    player->AddClip(Clip(R"({ "name": "other", "length": 1.0, "events": [ { "t": 0, "fn": "Note", "string": "o" } ] })"));
+    player->AddClip(
+        Clip(R"({ "name": "other", "length": 1.0, "events": [ { "t": 0, "fn": "Note", "string": "o" } ] })"));
     player->Play("work");
     Step(0.75f);
     Take();
@@ -154,9 +155,9 @@ TEST_F(ClipPlayerTest, EventArgumentsReachEveryComponentWithTheMethod) {
       { "t": 0.5, "fn": "Mat", "asset": "Materials/Red" }, { "t": 0.6, "fn": "Mark" } ] })");
     player->Play();
     Step(1.0f);
-    EXPECT_EQ(Take(), (Lines{"1:Float:-3.500000", "2:Float:-3.500000", "1:Int:7", "2:Int:7", "1:Obj:Arm", "2:Obj:Arm",
-                             "1:Obj:Slot", "2:Obj:Slot", "1:Mat:Materials/Red", "2:Mat:Materials/Red", "1:Mark",
-                             "2:Mark"}));
+    EXPECT_EQ(Take(), (Lines{"1:Float:-3.500000", "2:Float:-3.500000", "1:Int:7", "2:Int:7", "1:Obj:Arm",
+                             "2:Obj:Arm", "1:Obj:Slot", "2:Obj:Slot", "1:Mat:Materials/Red",
+                             "2:Mat:Materials/Red", "1:Mark", "2:Mark"}));
 }
 
 TEST_F(ClipPlayerTest, BrokenEventsAreLoggedAndSkipped) {

@@ -139,10 +139,13 @@ TEST(AnimatorController, RefusesControllersThatDoNotFit) {
         {R"({ "states": [ { "name": "a" } ], "transitions": [ { "from": "*", "to": "a" } ] })",
          "a condition or an exit time"},
         {R"({ "states": [ { "name": "a" } ], "transitions": [ { "from": "*", "to": "a",
-            "conditions": [ { "param": "x", "is": true } ] } ] })", "no parameter 'x'"},
+            "conditions": [ { "param": "x", "is": true } ] } ] })",
+         "no parameter 'x'"},
         {R"({ "parameters": [ { "name": "b" } ], "states": [ { "name": "a" } ],
-            "transitions": [ { "from": "*", "to": "a", "conditions": [ { "param": "b" } ] } ] })", "needs \"is\""},
-        {R"({ "parameters": [ { "name": "b", "type": "float" } ], "states": [ { "name": "a" } ] })", "bool or trigger"},
+            "transitions": [ { "from": "*", "to": "a", "conditions": [ { "param": "b" } ] } ] })",
+         "needs \"is\""},
+        {R"({ "parameters": [ { "name": "b", "type": "float" } ], "states": [ { "name": "a" } ] })",
+         "bool or trigger"},
         {R"({ "states": [ { "name": "a", "clip": "Anims/missing" } ] })", "no clip 'Anims/missing'"},
         {R"({ "states": [ { "name": "a", "clip": { "length": -1 } } ] })", "state 'a'"},
     };
@@ -152,8 +155,9 @@ TEST(AnimatorController, RefusesControllersThatDoNotFit) {
         EXPECT_NE(error.find(c.why), std::string::npos) << c.text << " -> " << error;
     }
     auto shared = AnimationClip::FromText(R"({ "name": "truck", "length": 2 })");
-    auto c = AnimatorController::FromText(R"({ "states": [ { "name": "货车", "clip": "Anims/truck" } ] })",
-                                          [&](std::string_view p) { return p == "Anims/truck" ? shared : nullptr; });
+    auto c = AnimatorController::FromText(
+        R"({ "states": [ { "name": "货车", "clip": "Anims/truck" } ] })",
+        [&](std::string_view p) { return p == "Anims/truck" ? shared : nullptr; });
     ASSERT_TRUE(c);
     EXPECT_EQ(c->states[0].clip, shared);
     EXPECT_EQ(c->defaultState, 0);

@@ -84,7 +84,8 @@ TEST_F(SequenceTest, KillStopsEverythingAndCompleteRunsWhatIsLeftInOrder) {
 TEST_F(SequenceTest, APartWhoseTargetDiesIsSkippedButTheSequenceGoesOn) {
     SceneObject* other = SceneObject::Create("Other");
     Sequence s = Tween::NewSequence();
-    s.Append(Tween::LocalMoveX(*other->transform(), 5.0f, 0.5f).OnComplete([this] { log.push_back("other"); }))
+    s.Append(
+         Tween::LocalMoveX(*other->transform(), 5.0f, 0.5f).OnComplete([this] { log.push_back("other"); }))
         .Join(Tween::LocalMoveX(t, 5.0f, 0.5f).OnComplete([this] { log.push_back("icon"); }))
         .AppendCallback([this] { log.push_back("after"); });
     s.OnComplete([this] { log.push_back("sequence"); });

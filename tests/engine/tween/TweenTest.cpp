@@ -183,7 +183,12 @@ TEST_F(TweenTest, HandleKillAndCompleteIncludingBeforeTheStart) {
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedIsKilledWithoutCompletion) {
     float value = 0.0f;
     int sets = 0, done = 0;
-    Tween::To<float>([&] { return value; }, [&](float v) { value = v; ++sets; }, 1.0f, 1.0f)
+    Tween::To<float>([&] { return value; },
+                     [&](float v) {
+                         value = v;
+                         ++sets;
+                     },
+                     1.0f, 1.0f)
         .SetTarget(obj)
         .OnComplete([&] { ++done; });
     Tween::Scale(t, 2.0f, 0.5f).SetDelay(1.0f).OnComplete([&] { ++done; });  // still waiting
@@ -221,10 +226,12 @@ TEST_F(TweenTest, TimeScaleOfOneTweenStretchesItsClock) {
 TEST_F(TweenTest, PunchSwingsAwayAndSettlesOnTheStart) {
     Vec3 v{1, 1, 1};
     float furthest = 0.0f;
-    Tween::Punch([&] { return v; }, [&](const Vec3& x) {
-        v = x;
-        furthest = std::max(furthest, x.y - 1.0f);
-    }, {0, 0.5f, 0}, 0.5f, 10, 1.0f);
+    Tween::Punch([&] { return v; },
+                 [&](const Vec3& x) {
+                     v = x;
+                     furthest = std::max(furthest, x.y - 1.0f);
+                 },
+                 {0, 0.5f, 0}, 0.5f, 10, 1.0f);
     Step(1.0f / 60.0f, 40);
     EXPECT_GT(furthest, 0.3f);
     ExpectVec(v, {1, 1, 1}, 1e-6f);

@@ -13,7 +13,7 @@ TEST(TypedText, CountsCodePointsNotBytes) {
     EXPECT_EQ(CodePointCount(""), 0);
     EXPECT_EQ(CodePointCount("汽车工厂"), 4);
     EXPECT_EQ(CodePointCount("a汽b"), 3);
-    EXPECT_EQ(CodePointCount("\xE6\xB1"), 2);      // a cut-off sequence: each byte counts
+    EXPECT_EQ(CodePointCount("\xE6\xB1"), 2);          // a cut-off sequence: each byte counts
     EXPECT_EQ(CodePointCount("\xF0\x9F\x9A\x97"), 1);  // four-byte sequence
 }
 
@@ -49,10 +49,14 @@ TEST_F(TypeTextTween, TypesCharacterByCharacterAndCompletesEarly) {
     std::vector<std::string> seen;
     int done = 0;
     const std::string text = "欢迎<color=#FFCC00>来到</color>工厂";  // six characters
-    Tween typing = Tween::TypeText([&](const std::string& s) {
-        label = s;
-        seen.push_back(s);
-    }, text, 1.2f).SetEase(Ease::Linear).OnComplete([&] { ++done; });
+    Tween typing = Tween::TypeText(
+                       [&](const std::string& s) {
+                           label = s;
+                           seen.push_back(s);
+                       },
+                       text, 1.2f)
+                       .SetEase(Ease::Linear)
+                       .OnComplete([&] { ++done; });
     Step(0.25f);
     EXPECT_EQ(label, "欢");
     Step(0.4f);

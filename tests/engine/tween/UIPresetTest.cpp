@@ -31,8 +31,8 @@ TEST(UIPreset, ReadsTheDataForm) {
     EXPECT_FALSE(p->rotate.enabled);
     EXPECT_EQ(p->rotation, Vec3(0, 0, 90));
     EXPECT_TRUE(p->enabled());
-    EXPECT_FLOAT_EQ(p->startDelay(), 0.0f);      // scale starts at once
-    EXPECT_FLOAT_EQ(p->totalDuration(), 0.7f);   // fade: 0.2 + 0.5
+    EXPECT_FLOAT_EQ(p->startDelay(), 0.0f);     // scale starts at once
+    EXPECT_FLOAT_EQ(p->totalDuration(), 0.7f);  // fade: 0.2 + 0.5
 }
 
 TEST(UIPreset, RefusesValuesThatDoNotFit) {
@@ -76,8 +76,10 @@ TEST(UIPreset, ShowComesFromThePresetValuesAndHideGoesToThem) {
     struct Case {
         MoveDirection d;
         Vec3 at;
-    } cases[] = {{MoveDirection::Right, {740, 30, 0}},       {MoveDirection::Top, {20, 1110, 0}},
-                 {MoveDirection::Bottom, {20, -1110, 0}},    {MoveDirection::TopLeft, {-740, 1110, 0}},
+    } cases[] = {{MoveDirection::Right, {740, 30, 0}},
+                 {MoveDirection::Top, {20, 1110, 0}},
+                 {MoveDirection::Bottom, {20, -1110, 0}},
+                 {MoveDirection::TopLeft, {-740, 1110, 0}},
                  {MoveDirection::BottomRight, {740, -1110, 0}}};
     for (const auto& c : cases) {
         p.direction = c.d;
@@ -120,7 +122,7 @@ TEST_F(UIPresetPlay, ShowRunsInRealTimeFromTheStartValuesPutInPlaceAtOnce) {
     ASSERT_TRUE(p);
     PresetFrame frame{{1080, 1920}, {400, 300}};
     auto tweens = UIPresetPlayer::Play(*p, Target(), frame);
-    EXPECT_EQ(tweens.size(), 3u);  // rotate is disabled
+    EXPECT_EQ(tweens.size(), 3u);      // rotate is disabled
     EXPECT_EQ(pos, Vec3(-740, 0, 0));  // waiting out its delay off screen
     EXPECT_EQ(alpha, 0.0f);
     Time::SetTimeScale(0.0f);  // the game is paused: screens still animate
@@ -135,7 +137,8 @@ TEST_F(UIPresetPlay, ShowRunsInRealTimeFromTheStartValuesPutInPlaceAtOnce) {
 }
 
 TEST_F(UIPresetPlay, PunchKicksAndSettlesAndDiesWithItsElement) {
-    auto p = UIPreset::FromText(R"({"type": "Punch", "punchScale": {"punch": [0.3, 0.3, 0], "duration": 0.4}})");
+    auto p =
+        UIPreset::FromText(R"({"type": "Punch", "punchScale": {"punch": [0.3, 0.3, 0], "duration": 0.4}})");
     ASSERT_TRUE(p);
     PresetStart start;
     auto tweens = UIPresetPlayer::Play(*p, Target(), {}, start);
