@@ -34,7 +34,9 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddStageHook(FrameStage::Input, [this] { Advance(); });
 }
 
-InputSystem::~InputSystem() { engine_.RemoveStageHook(hook_); }
+InputSystem::~InputSystem() {
+    engine_.RemoveStageHook(hook_);
+}
 
 InputSystem& InputSystem::Of(Engine& engine) {
     if (InputSystem* in = engine.FindModule<InputSystem>()) return *in;
@@ -56,7 +58,9 @@ void InputSystem::ReleaseKey(KeyCode key) {
     if (ValidKey(key)) Push({Kind::KeyUp, static_cast<int>(key), {}, {}});
 }
 
-void InputSystem::MoveMouse(Vec2 p) { Push({Kind::MouseMove, 0, p, {}}); }
+void InputSystem::MoveMouse(Vec2 p) {
+    Push({Kind::MouseMove, 0, p, {}});
+}
 
 void InputSystem::PressMouseButton(int button) {
     if (ValidButton(button)) Push({Kind::ButtonDown, button, {}, {}});
@@ -66,7 +70,9 @@ void InputSystem::ReleaseMouseButton(int button) {
     if (ValidButton(button)) Push({Kind::ButtonUp, button, {}, {}});
 }
 
-void InputSystem::ScrollWheel(Vec2 notches) { Push({Kind::Wheel, 0, notches, {}}); }
+void InputSystem::ScrollWheel(Vec2 notches) {
+    Push({Kind::Wheel, 0, notches, {}});
+}
 
 void InputSystem::BeginTouch(int fingerId, Vec2 p) {
     Push({Kind::TouchBegin, fingerId, p, {}});
@@ -110,7 +116,8 @@ void InputSystem::ReleaseAll() {
 
 void InputSystem::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) {
-        Log::Warning("input: screen size " + std::to_string(width) + "x" + std::to_string(height) + " ignored");
+        Log::Warning("input: screen size " + std::to_string(width) + "x" + std::to_string(height) +
+                     " ignored");
         return;
     }
     screenWidth_ = width;
@@ -247,7 +254,8 @@ void InputSystem::Advance() {
         } else {
             t.touch.deltaPosition = t.touch.position - t.lastPosition;
             if (!t.ended)
-                t.touch.phase = t.touch.deltaPosition == Vec2::zero() ? TouchPhase::Stationary : TouchPhase::Moved;
+                t.touch.phase =
+                    t.touch.deltaPosition == Vec2::zero() ? TouchPhase::Stationary : TouchPhase::Moved;
         }
         frameTouches_.push_back(t.touch);
     }

@@ -81,8 +81,18 @@ public:
 
 private:
     enum class Kind : std::uint8_t {
-        KeyDown, KeyUp, ButtonDown, ButtonUp, MouseMove, Wheel, TouchBegin, TouchMove, TouchEnd, TouchCancel,
-        Text, ReleaseAll
+        KeyDown,
+        KeyUp,
+        ButtonDown,
+        ButtonUp,
+        MouseMove,
+        Wheel,
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
+        TouchCancel,
+        Text,
+        ReleaseAll
     };
     struct Event {
         Kind kind;

@@ -7,6 +7,7 @@
 
 namespace gh {
 
+// clang-format off
 enum class KeyCode {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -17,6 +18,7 @@ enum class KeyCode {
     KeypadEnter,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };
+// clang-format on
 inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::F12) + 1;
 
 std::span<const EnumEntry<KeyCode>> DescribeEnum(KeyCode*);

@@ -14,9 +14,9 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 std::span<const EnumEntry<TouchPhase>> DescribeEnum(TouchPhase*);
 
 struct Touch {
-    int fingerId = 0;        // stays the same from Began to Ended
-    Vec2 position;           // screen pixels, origin bottom left
-    Vec2 deltaPosition;      // movement since the previous frame (zero in the Began frame)
+    int fingerId = 0;    // stays the same from Began to Ended
+    Vec2 position;       // screen pixels, origin bottom left
+    Vec2 deltaPosition;  // movement since the previous frame (zero in the Began frame)
     TouchPhase phase = TouchPhase::Began;
 };
 

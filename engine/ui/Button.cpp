@@ -2,7 +2,9 @@
 
 namespace gh {
 
-void Button::Describe(TypeBuilder<Button>& b) { b.Base<Selectable>().Field("onClick", &Button::onClick); }
+void Button::Describe(TypeBuilder<Button>& b) {
+    b.Base<Selectable>().Field("onClick", &Button::onClick);
+}
 
 void Button::OnPointerClick(PointerEventData& data) {
     if (data.button != PointerButton::Left || !IsInteractable()) return;

@@ -45,14 +45,6 @@ Vec2 Canvas::canvasSize() const {
     return Screen::size() / root->scaleFactor();
 }
 
-int Canvas::effectiveSortingOrder() const {
-    if (isLayer()) return sortingOrder;
-    for (const Transform* p = transform()->parent(); p; p = p->parent())
-        if (const Canvas* c = p->gameObject()->GetComponent<Canvas>(); c && c->isLayer())
-            return c->sortingOrder;
-    return sortingOrder;
-}
-
 void Canvas::UpdateRootPose() {
     if (!isRootCanvas()) return;
     auto* rt = GetComponent<RectTransform>();

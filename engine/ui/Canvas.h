@@ -32,8 +32,6 @@ public:
     Vec2 canvasSize() const;
     // Root canvases: places the Transform and the rectangle over the screen.
     void UpdateRootPose();
-    // Sort order of the layer this canvas draws in.
-    int effectiveSortingOrder() const;
     bool isLayer() const { return isRootCanvas() || overrideSorting; }
 
     void Awake() override;

@@ -54,21 +54,27 @@ SceneObject* ExecuteHierarchy(SceneObject* start, F&& call) {
 
 EventSystem::EventSystem(UiSystem& ui) : ui_(ui) {}
 
-EventSystem& EventSystem::Of(Engine& engine) { return UiSystem::Of(engine).events(); }
+EventSystem& EventSystem::Of(Engine& engine) {
+    return UiSystem::Of(engine).events();
+}
 
 EventSystem* EventSystem::Find(Engine& engine) {
     UiSystem* ui = engine.FindModule<UiSystem>();
     return ui ? &ui->events() : nullptr;
 }
 
-EventSystem& EventSystem::Current() { return Of(Engine::Current()); }
+EventSystem& EventSystem::Current() {
+    return Of(Engine::Current());
+}
 
 SceneObject* EventSystem::RaycastUI(Vec2 p) const {
     Graphic* g = ui_.Raycast(p);
     return g ? g->gameObject() : nullptr;
 }
 
-bool EventSystem::IsPointerOverUI(Vec2 p) const { return ui_.Raycast(p) != nullptr; }
+bool EventSystem::IsPointerOverUI(Vec2 p) const {
+    return ui_.Raycast(p) != nullptr;
+}
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     const InputSystem* in = ui_.engine().FindModule<InputSystem>();
@@ -82,7 +88,9 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return false;
 }
 
-InputField* EventSystem::focusedInputField() const { return focused_.Get(); }
+InputField* EventSystem::focusedInputField() const {
+    return focused_.Get();
+}
 
 void EventSystem::SetFocus(InputField* field) {
     InputField* old = focused_.Get();
@@ -111,19 +119,21 @@ void EventSystem::Process() {
         for (const Touch& t : in.touches()) {
             seen.insert(t.fingerId);
             bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-            Step(pointers_[t.fingerId], t.fingerId, PointerButton::Left, t.position, t.phase == TouchPhase::Began,
-                 ended, t.phase == TouchPhase::Canceled);
+            Step(pointers_[t.fingerId], t.fingerId, PointerButton::Left, t.position,
+                 t.phase == TouchPhase::Began, ended, t.phase == TouchPhase::Canceled);
         }
         // A finger that vanished without an end: its press is cancelled.
         for (auto& [id, p] : pointers_)
-            if (id >= 0 && p.down && !seen.count(id)) Step(p, id, PointerButton::Left, p.data.position, false, true, true);
+            if (id >= 0 && p.down && !seen.count(id))
+                Step(p, id, PointerButton::Left, p.data.position, false, true, true);
         std::erase_if(pointers_, [](const auto& entry) { return entry.first >= 0 && !entry.second.down; });
     } else if (in.mousePresent()) {
         for (int b = 0; b < kMouseButtonCount; ++b) {
             int id = -1 - b;
             bool pressed = in.GetMouseButtonDown(b);
             bool released = in.GetMouseButtonUp(b);
-            Step(pointers_[id], id, static_cast<PointerButton>(b), in.mousePosition(), pressed, released, false);
+            Step(pointers_[id], id, static_cast<PointerButton>(b), in.mousePosition(), pressed, released,
+                 false);
         }
     }
 
@@ -175,8 +185,8 @@ void EventSystem::Press(Pointer& p, const Hit& hit) {
         SetFocus(field);
     }
 
-    SceneObject* pressed =
-        ExecuteHierarchy<IPointerDownHandler>(hit.object, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    SceneObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
+        hit.object, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = FindHandler<IPointerClickHandler>(hit.object);
     d.pointerPress = pressed;
 }
@@ -190,7 +200,8 @@ void EventSystem::SendExit(PointerEventData& d, SceneObject* from, SceneObject* 
         if (keep.count(t->gameObject())) break;
         leaving.emplace_back(t->gameObject());
     }
-    for (auto& o : leaving) Execute<IPointerExitHandler>(o.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+    for (auto& o : leaving)
+        Execute<IPointerExitHandler>(o.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
 }
 
 void EventSystem::Hover(Pointer& p, const Hit& hit) {

@@ -37,8 +37,8 @@ public:
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    static EventSystem& Of(Engine& engine);      // made with the UI on first use
-    static EventSystem* Find(Engine& engine);    // nullptr when the engine has no UI yet
+    static EventSystem& Of(Engine& engine);    // made with the UI on first use
+    static EventSystem* Find(Engine& engine);  // nullptr when the engine has no UI yet
     static EventSystem& Current();
 
     // Pixels a pressed pointer may move before its click is cancelled (the game sets it from

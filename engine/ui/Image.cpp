@@ -4,14 +4,14 @@ namespace gh {
 
 std::span<const EnumEntry<ImageType>> DescribeEnum(ImageType*) {
     static constexpr EnumEntry<ImageType> kEntries[] = {GH_ENUM_ENTRY(ImageType, Simple),
-                                                       GH_ENUM_ENTRY(ImageType, Filled)};
+                                                        GH_ENUM_ENTRY(ImageType, Filled)};
     return kEntries;
 }
 
 std::span<const EnumEntry<FillMethod>> DescribeEnum(FillMethod*) {
     static constexpr EnumEntry<FillMethod> kEntries[] = {GH_ENUM_ENTRY(FillMethod, Radial360),
-                                                        GH_ENUM_ENTRY(FillMethod, Horizontal),
-                                                        GH_ENUM_ENTRY(FillMethod, Vertical)};
+                                                         GH_ENUM_ENTRY(FillMethod, Horizontal),
+                                                         GH_ENUM_ENTRY(FillMethod, Vertical)};
     return kEntries;
 }
 

@@ -45,7 +45,9 @@ bool InputField::isFocused() const {
     return es && es->focusedInputField() == this;
 }
 
-void InputField::ActivateInputField() { EventSystem::Of(*gameObject()->engine()).SetFocus(this); }
+void InputField::ActivateInputField() {
+    EventSystem::Of(*gameObject()->engine()).SetFocus(this);
+}
 
 void InputField::DeactivateInputField() {
     if (isFocused()) EventSystem::Of(*gameObject()->engine()).SetFocus(nullptr);
@@ -57,7 +59,9 @@ void InputField::Awake() {
     RefreshDisplay();
 }
 
-void InputField::OnDisable() { DeactivateInputField(); }
+void InputField::OnDisable() {
+    DeactivateInputField();
+}
 
 void InputField::RefreshDisplay() {
     if (Text* t = textComponent.Get(); t && t->text() != text_) t->SetText(text_);

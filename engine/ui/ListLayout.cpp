@@ -9,7 +9,7 @@ namespace gh {
 
 std::span<const EnumEntry<ListLayoutKind>> DescribeEnum(ListLayoutKind*) {
     static constexpr EnumEntry<ListLayoutKind> kEntries[] = {GH_ENUM_ENTRY(ListLayoutKind, Vertical),
-                                                            GH_ENUM_ENTRY(ListLayoutKind, Grid)};
+                                                             GH_ENUM_ENTRY(ListLayoutKind, Grid)};
     return kEntries;
 }
 
@@ -74,8 +74,9 @@ void ListLayout::Apply() {
                   paddingTop + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
             rows = row + 1;
         }
-        y = paddingTop + (rows > 0 ? static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y
-                                   : 0.0f);
+        y = paddingTop +
+            (rows > 0 ? static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y
+                      : 0.0f);
     }
     contentHeight_ = y + paddingBottom;
 }

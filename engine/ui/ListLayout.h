@@ -24,7 +24,7 @@ public:
     float paddingRight = 0.0f;
     float paddingTop = 0.0f;
     float paddingBottom = 0.0f;
-    Vec2 spacing;  // x between grid columns, y between rows
+    Vec2 spacing;                   // x between grid columns, y between rows
     bool expandChildWidth = true;   // Vertical
     Vec2 cellSize{100.0f, 100.0f};  // Grid
     int columns = 0;                // Grid: 0 = as many as fit the inner width

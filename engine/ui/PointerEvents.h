@@ -19,9 +19,9 @@ enum class PointerButton { Left, Right, Middle };  // touches are Left
 struct PointerEventData {
     int pointerId = kMouseLeftPointerId;
     PointerButton button = PointerButton::Left;
-    Vec2 position;       // screen pixels now
-    Vec2 delta;          // since the previous frame
-    Vec2 pressPosition;  // where it went down
+    Vec2 position;                     // screen pixels now
+    Vec2 delta;                        // since the previous frame
+    Vec2 pressPosition;                // where it went down
     Ref<SceneObject> pointerPress;     // the object that took the press (down, or click, handler)
     Ref<SceneObject> rawPointerPress;  // the object hit at the press
     Ref<SceneObject> pointerEnter;     // the object hit now

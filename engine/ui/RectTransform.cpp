@@ -23,11 +23,6 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& b) {
         .Field("sizeDelta", &RectTransform::sizeDelta);
 }
 
-bool RectTransform::DrivenByCanvas() const {
-    const Canvas* c = GetComponent<Canvas>();
-    return c && c->isRootCanvas();
-}
-
 Rect RectTransform::ParentRect() const {
     for (const Transform* p = transform()->parent(); p; p = p->parent())
         if (auto* r = p->gameObject()->GetComponent<RectTransform>()) return r->rect();
@@ -52,7 +47,10 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::Sync() const {
-    if (DrivenByCanvas()) return;
+    if (Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) {
+        c->UpdateRootPose();
+        return;
+    }
     Transform* t = transform();
     Vec2 local = t->localPosition.xy();
     Vec2 ref = AnchorReference();

@@ -49,7 +49,8 @@ public:
     }
 
     // Brings the Transform's local position in line with the anchored position (the UI pass
-    // and every query do this; a move made through the Transform is taken over first).
+    // and every query do this; a move made through the Transform is taken over first). A root
+    // canvas's rectangle places itself over the screen instead.
     void Sync() const;
 
     static void Describe(TypeBuilder<RectTransform>& b);
@@ -57,7 +58,6 @@ public:
 private:
     Rect ParentRect() const;
     Vec2 AnchorReference() const;  // the anchor point in the parent's space, pivot applied
-    bool DrivenByCanvas() const;   // a root canvas places itself
 
     mutable Vec2 anchoredPosition_;
     mutable Vec2 lastLocal_;

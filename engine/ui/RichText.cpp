@@ -77,20 +77,23 @@ std::string RichText::Strip(std::string_view s) {
     return out;
 }
 
-std::size_t RichText::VisibleLength(std::string_view s) { return Utf8::CountCodePoints(Strip(s)); }
+std::size_t RichText::VisibleLength(std::string_view s) {
+    return Utf8::CountCodePoints(Strip(s));
+}
 
 std::string RichText::Prefix(std::string_view s, std::size_t visibleCount) {
+    if (visibleCount >= VisibleLength(s)) return std::string(s);
     std::size_t open = 0, shown = 0, i = 0;
     while (i < s.size()) {
         Token t = Next(s, i, open);
-        if (t.kind == Token::Char) {
-            if (shown == visibleCount) break;
+        // Past the last character only the colours it closes come along.
+        if (shown == visibleCount && t.kind != Token::Close) break;
+        if (t.kind == Token::Char)
             ++shown;
-        } else if (t.kind == Token::Open) {
+        else if (t.kind == Token::Open)
             ++open;
-        } else {
+        else
             --open;
-        }
         i += t.length;
     }
     return std::string(s.substr(0, i));

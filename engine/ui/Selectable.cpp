@@ -5,7 +5,9 @@
 
 namespace gh {
 
-void Selectable::Describe(TypeBuilder<Selectable>& b) { b.Field("interactable", &Selectable::interactable); }
+void Selectable::Describe(TypeBuilder<Selectable>& b) {
+    b.Field("interactable", &Selectable::interactable);
+}
 
 bool Selectable::IsInteractable() const {
     return interactable && isActiveAndEnabled() && CanvasGroup::StateOf(*gameObject()).interactable;

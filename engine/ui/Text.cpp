@@ -6,10 +6,10 @@ namespace gh {
 
 std::span<const EnumEntry<TextAnchor>> DescribeEnum(TextAnchor*) {
     static constexpr EnumEntry<TextAnchor> kEntries[] = {
-        GH_ENUM_ENTRY(TextAnchor, UpperLeft),  GH_ENUM_ENTRY(TextAnchor, UpperCenter),
-        GH_ENUM_ENTRY(TextAnchor, UpperRight), GH_ENUM_ENTRY(TextAnchor, MiddleLeft),
+        GH_ENUM_ENTRY(TextAnchor, UpperLeft),    GH_ENUM_ENTRY(TextAnchor, UpperCenter),
+        GH_ENUM_ENTRY(TextAnchor, UpperRight),   GH_ENUM_ENTRY(TextAnchor, MiddleLeft),
         GH_ENUM_ENTRY(TextAnchor, MiddleCenter), GH_ENUM_ENTRY(TextAnchor, MiddleRight),
-        GH_ENUM_ENTRY(TextAnchor, LowerLeft),  GH_ENUM_ENTRY(TextAnchor, LowerCenter),
+        GH_ENUM_ENTRY(TextAnchor, LowerLeft),    GH_ENUM_ENTRY(TextAnchor, LowerCenter),
         GH_ENUM_ENTRY(TextAnchor, LowerRight),
     };
     return kEntries;

@@ -20,12 +20,12 @@ enum class UiDrawKind { Image, Text };
 struct UiDrawItem {
     UiDrawKind kind = UiDrawKind::Image;
     Ref<Graphic> graphic;
-    std::string name;              // the object's name (drawn over a picture that is missing)
-    std::array<Vec2, 4> corners;   // bottom left, top left, top right, bottom right
-    Rect bounds;                   // bounding box of the corners
-    Color color;                   // tint (image) or label colour (text)
-    float scale = 1.0f;            // screen pixels per canvas unit (font size, spacing)
-    int sortingOrder = 0;          // of the canvas layer it belongs to
+    std::string name;             // the object's name (drawn over a picture that is missing)
+    std::array<Vec2, 4> corners;  // bottom left, top left, top right, bottom right
+    Rect bounds;                  // bounding box of the corners
+    Color color;                  // tint (image) or label colour (text)
+    float scale = 1.0f;           // screen pixels per canvas unit (font size, spacing)
+    int sortingOrder = 0;         // of the canvas layer it belongs to
 
     // Image
     std::string sprite;

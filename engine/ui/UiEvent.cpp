@@ -9,7 +9,8 @@ namespace gh {
 
 UiEventBase::ListenerId UiEventBase::Add(const Component* owner, std::shared_ptr<void> fn) {
     ListenerId id = nextId_++;
-    listeners_.push_back({id, owner != nullptr, Ref<Component>(const_cast<Component*>(owner)), std::move(fn)});
+    listeners_.push_back(
+        {id, owner != nullptr, Ref<Component>(const_cast<Component*>(owner)), std::move(fn)});
     return id;
 }
 
@@ -17,7 +18,9 @@ void UiEventBase::RemoveListener(ListenerId id) {
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
-void UiEventBase::RemoveAllListeners() { listeners_.clear(); }
+void UiEventBase::RemoveAllListeners() {
+    listeners_.clear();
+}
 
 std::vector<UiEventBase::Listener> UiEventBase::Snapshot() {
     std::erase_if(listeners_, [](const Listener& l) { return !Live(l); });

@@ -71,7 +71,8 @@ std::vector<Canvas*> UiSystem::Layers() const {
         entries.push_back({c, HierarchyKey(*c->gameObject(), scenes)});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.key < b.key;
     });
     std::vector<Canvas*> out;
@@ -102,7 +103,8 @@ void UiSystem::Walk(bool applyLayouts, const std::function<void(const Visit&)>& 
     for (Canvas* c : Layers()) {
         if (c->isRootCanvas()) c->UpdateRootPose();
         Transform* parent = c->transform()->parent();
-        CanvasGroup::State group = parent ? CanvasGroup::StateOf(*parent->gameObject()) : CanvasGroup::State{};
+        CanvasGroup::State group =
+            parent ? CanvasGroup::StateOf(*parent->gameObject()) : CanvasGroup::State{};
         VisitObject(*c->gameObject(), group, *c, true, applyLayouts, fn);
     }
 }
