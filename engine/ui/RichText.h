@@ -27,9 +27,9 @@ public:
     static std::vector<TextRun> Parse(std::string_view text);
     static std::string Strip(std::string_view text);  // the visible text
     static std::size_t VisibleLength(std::string_view text);
-    // The first `visibleCount` visible characters with the tags among them kept whole and the
-    // colours they leave open closed where the text closes them (what a typing effect shows);
-    // the whole text once the count reaches the visible length.
+    // The first `visibleCount` visible characters, never cutting a tag, with the closing tags
+    // that directly follow the last one (what a typing effect shows); the whole text once the
+    // count reaches the visible length.
     static std::string Prefix(std::string_view text, std::size_t visibleCount);
 };
 
