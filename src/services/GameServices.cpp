@@ -25,8 +25,8 @@ void LogResultCode(const std::string& code) {
 }
 
 gh::DesktopAdMode DesktopAdModeSetting() {
-    std::string text = Trimmed(gh::ConfigFile::Setting(GameServices::kDesktopAdsVariable,
-                                                       GameServices::kDesktopAdsKey, "Reward"));
+    std::string text = Trimmed(
+        gh::ConfigFile::Setting(GameServices::kDesktopAdsVariable, GameServices::kDesktopAdsKey, "Reward"));
     if (auto mode = gh::EnumInfo<gh::DesktopAdMode>::Parse(text)) return *mode;
     gh::Log::Warning("GameServices: unknown desktop video setting '" + text + "', videos reward");
     return gh::DesktopAdMode::Reward;

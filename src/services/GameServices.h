@@ -39,9 +39,9 @@ public:
     };
 
     struct Parts {
-        std::unique_ptr<gh::IWebClient> web;     // null: a client with no server address
+        std::unique_ptr<gh::IWebClient> web;       // null: a client with no server address
         std::unique_ptr<gh::NativeBridge> bridge;  // null: the desktop stand-in
-        std::shared_ptr<gh::Prefs> prefs;        // null: the player's stored settings
+        std::shared_ptr<gh::Prefs> prefs;          // null: the player's stored settings
         DeviceTexts device;
 
         // The real web client at `serverAddress`, the desktop stand-in (its video setting read

@@ -304,7 +304,8 @@ void OxNetworkUtil::TakeAdConfig(const std::string& text) {
     if (!p.nativeAds.empty()) {
         auto count = ParseServerInt(p.nativeAds);
         if (!count) {
-            gh::Log::Warning("在线参数: nativeAds '" + p.nativeAds + "' is not an integer, the rest is skipped");
+            gh::Log::Warning("在线参数: nativeAds '" + p.nativeAds +
+                             "' is not an integer, the rest is skipped");
             return;
         }
         AppDataManager::TOTAL_GDT_SHOW_COUNT = *count;
@@ -320,7 +321,8 @@ void OxNetworkUtil::TakeAdConfig(const std::string& text) {
     }
     if (!AppDataManager::TIPS.empty()) {
         std::vector<std::string> tips = SplitAtCommas(AppDataManager::TIPS);
-        AppDataManager::TIP = tips[static_cast<std::size_t>(gh::Random::Range(0, static_cast<int>(tips.size())))];
+        AppDataManager::TIP =
+            tips[static_cast<std::size_t>(gh::Random::Range(0, static_cast<int>(tips.size())))];
     }
     gh::Log::Info("RATE=" + AppDataManager::RATE +
                   " TOTAL_GDT_SHOW_COUNT=" + std::to_string(AppDataManager::TOTAL_GDT_SHOW_COUNT));

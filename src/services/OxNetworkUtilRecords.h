@@ -130,7 +130,9 @@ struct OxNetworkUtilRecords {
         AdData data;
 
         static void Describe(gh::RecordFields<AdParam>& f) {
-            f.Field("busCode", &AdParam::busCode).Field("busMsg", &AdParam::busMsg).Field("data", &AdParam::data);
+            f.Field("busCode", &AdParam::busCode)
+                .Field("busMsg", &AdParam::busMsg)
+                .Field("data", &AdParam::data);
         }
     };
 
