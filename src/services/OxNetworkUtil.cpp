@@ -172,7 +172,10 @@ gh::Routine OxNetworkUtil::Request(gh::WebRequestInfo info, ReplyHandler handle)
         co_return;
     }
     gh::WebRequestHandle request = services->Web().Send(std::move(info));
-    co_await gh::Wait::Until([request] { return request->isDone(); });
+    // The wait is made outside the co_await: GCC 12 destroys temporaries of a co_await
+    // expression twice when a waiting routine is stopped, which would release the request twice.
+    gh::Wait::Awaiter replied = gh::Wait::Until([request] { return request->isDone(); });
+    co_await replied;
     handle(*this, request->Result());
 }
 
