@@ -4,12 +4,17 @@
 // double); every result that becomes coins or an int goes through here, so NaN, infinities and
 // values out of range are handled the same way everywhere and leave a log line.
 
+#include <cfloat>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string_view>
 
 #include "engine/platform/BigInt.h"
+
+// Prices must round the same on every machine: float expressions are evaluated in float (no wider
+// intermediate precision), and the build turns off fused multiply-add contraction.
+static_assert(FLT_EVAL_METHOD == 0, "the economy needs float expressions evaluated in float");
 
 class EconomyMath {
 public:
