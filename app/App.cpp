@@ -102,7 +102,11 @@ private:
         }
         std::string error;
         auto fe = gh::SdlFrontEnd::Create(engine, {}, &error);
-        if (!fe) gh::Log::Info("gearhaven: no window (" + error + "); running headless");
+        if (!fe)
+            gh::Log::Info("gearhaven: no window (" + error + "); running headless");
+        else
+            gh::Log::Info("gearhaven: window of " + std::to_string(fe->outputWidth()) + "x" +
+                          std::to_string(fe->outputHeight()) + " pixels");
         return fe;
     }
 

@@ -34,6 +34,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string_view arg = args[i];
         std::string_view name = arg;
         std::optional<std::string_view> inlineValue;
+        if (arg == "-h") {
+            o.help = true;
+            return r;
+        }
         if (arg.starts_with("--")) {
             if (auto eq = arg.find('='); eq != std::string_view::npos) {
                 name = arg.substr(0, eq);
@@ -47,7 +51,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         auto value = [&](std::string_view& out) {
             if (inlineValue) {
                 out = *inlineValue;
-            } else if (i + 1 < args.size()) {
+            } else if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
                 out = args[++i];
             } else {
                 r.error = std::string(name) + " needs a value";
@@ -66,7 +70,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         };
 
         std::string_view v;
-        if (name == "--help" || name == "-h") {
+        if (name == "--help") {
             o.help = true;
             return r;
         } else if (name == "--headless") {

@@ -28,8 +28,8 @@ struct CommandLineResult {
     bool ok() const { return error.empty(); }
 };
 
-// `args` without the program name. Options take their value as the next argument or after
-// "=" (--seconds=30).
+// `args` without the program name. Options take their value as the next argument (one that
+// does not start with "--") or after "=" (--seconds=30).
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 
 // What `gearhaven --help` prints.
