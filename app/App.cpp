@@ -64,7 +64,10 @@ std::string Seconds(double s) {
 class Run {
 public:
     Run(const AppOptions& options, const AppIo& io)
-        : options_(options), out_(io.out ? *io.out : std::cout), err_(io.err ? *io.err : std::cerr), io_(io) {}
+        : options_(options),
+          out_(io.out ? *io.out : std::cout),
+          err_(io.err ? *io.err : std::cerr),
+          io_(io) {}
 
     int Execute() {
         if (options_.logLevel) gh::Log::SetConsoleLevel(*options_.logLevel);
@@ -80,12 +83,13 @@ public:
 
         gh::Engine engine;
         RegisterAllModules(engine);
-        GameServices::Install(engine, GameServices::Parts::ForDesktop(GameServices::ServerAddressSetting(
-                                          options_.server ? std::optional<std::string_view>(*options_.server)
-                                                          : std::nullopt)));
+        GameServices::Install(
+            engine, GameServices::Parts::ForDesktop(GameServices::ServerAddressSetting(
+                        options_.server ? std::optional<std::string_view>(*options_.server) : std::nullopt)));
         std::unique_ptr<gh::SdlFrontEnd> window = OpenWindow(engine);
         if (window && options_.speed != 1)
-            gh::Log::Warning("gearhaven: --speed applies to headless runs only; the window runs in real time");
+            gh::Log::Warning(
+                "gearhaven: --speed applies to headless runs only; the window runs in real time");
 
         GameEntry(engine);
         int code = window ? RunWindow(engine, *window) : RunHeadless(engine);
@@ -172,8 +176,8 @@ private:
             ++wallFrames;
             if (io_.pace && !done)
                 std::this_thread::sleep_until(
-                    start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                wallFrames * static_cast<double>(kFixedStep))));
+                    start + std::chrono::duration_cast<Clock::duration>(
+                                std::chrono::duration<double>(wallFrames * static_cast<double>(kFixedStep))));
         }
         Finish(engine, false);
         return ExitCode();

@@ -30,9 +30,8 @@ void RegisterAllModules(gh::Engine& engine) {
 
     gh::Scheduler::Of(engine);
     gh::TweenManager::Of(engine);
-    gh::AnimSystem::Of(engine).SetAssetResolver([res = &resources](std::string_view path) {
-        return res->GetAsset(path, typeid(gh::Asset));
-    });
+    gh::AnimSystem::Of(engine).SetAssetResolver(
+        [res = &resources](std::string_view path) { return res->GetAsset(path, typeid(gh::Asset)); });
     WorldPointerBridge::Install(engine);
 }
 

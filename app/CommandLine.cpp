@@ -138,16 +138,17 @@ std::string UsageText() {
            "\n"
            "Options:\n"
            "  --headless          run without a window (the default when no display is available)\n"
-           "  --seconds N         stop after N seconds of game time\n"
-           "  --speed K           headless: run K fixed steps per wall-clock frame (fast-forward, 1 to 10000)\n"
-           "  --data-dir DIR      keep saves and settings in DIR (default: $XDG_DATA_HOME/gearhaven)\n"
-           "  --server URL        the report server (default: the GEARHAVEN_SERVER setting; none: nothing is sent)\n"
+           "  --seconds N         stop after N seconds of game time (N x 60 fixed steps)\n"
+           "  --speed K           headless: K fixed steps per wall-clock frame, 1 to 10000 (fast-forward)\n"
+           "  --data-dir DIR      keep saves and settings in DIR (default $XDG_DATA_HOME/gearhaven)\n"
+           "  --server URL        the report server (default: the GEARHAVEN_SERVER setting, else none)\n"
            "  --screenshot FILE   write a PNG picture of the game to FILE and exit\n"
            "  --at SECONDS        when the screenshot is taken, in seconds of game time (default 1)\n"
            "  --log-level LEVEL   the least important log lines shown: info, warning or error\n"
            "  --help              show this text\n"
            "\n"
-           "Headless runs print a status line every 5 seconds of game time. In a window, F3 shows object names.\n";
+           "Headless runs print a status line every 5 seconds of game time.\n"
+           "In a window, F3 shows the names of world objects.\n";
 }
 
 }  // namespace gearhaven

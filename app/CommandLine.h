@@ -11,9 +11,9 @@
 namespace gearhaven {
 
 struct AppOptions {
-    bool headless = false;            // --headless
-    std::optional<double> seconds;    // --seconds N: stop after N seconds of game time
-    int speed = 1;                    // --speed K: headless fixed steps per wall-clock frame
+    bool headless = false;                  // --headless
+    std::optional<double> seconds;          // --seconds N: stop after N seconds of game time
+    int speed = 1;                          // --speed K: headless fixed steps per wall-clock frame
     std::optional<std::string> dataDir;     // --data-dir DIR
     std::optional<std::string> server;      // --server URL
     std::optional<std::string> screenshot;  // --screenshot FILE

@@ -75,8 +75,8 @@ void BuildWorld() {
     AddMesh("Floor", PrimitiveType::Box, {0, -0.1f, 0}, {10, 0.2f, 16}, {0.55f, 0.58f, 0.6f});
     AddMesh("Line", PrimitiveType::Box, {0, 0.05f, 0}, {1.6f, 0.1f, 12}, {0.25f, 0.25f, 0.28f});
 
-    MeshRenderer* station = AddMesh("Station1", PrimitiveType::Box, {-3, 0.8f, 2}, {2.4f, 1.6f, 2},
-                                    {0.85f, 0.2f, 0.15f});
+    MeshRenderer* station =
+        AddMesh("Station1", PrimitiveType::Box, {-3, 0.8f, 2}, {2.4f, 1.6f, 2}, {0.85f, 0.2f, 0.15f});
     station->gameObject()->AddComponent<BoxCollider>();
     station->gameObject()->AddComponent<FixtureStation>();
     auto* sparks = station->gameObject()->AddComponent<ParticleSystem>();
@@ -87,15 +87,16 @@ void BuildWorld() {
     sparks->startColor = {1.0f, 0.85f, 0.2f, 1.0f};
     station->gameObject()->AddComponent<AudioSource>()->clip = ClickSound();
 
-    MeshRenderer* spinner = AddMesh("Station2", PrimitiveType::Box, {3, 0.6f, 2}, {1.8f, 1.2f, 1.8f},
-                                    {0.2f, 0.45f, 0.85f});
+    MeshRenderer* spinner =
+        AddMesh("Station2", PrimitiveType::Box, {3, 0.6f, 2}, {1.8f, 1.2f, 1.8f}, {0.2f, 0.45f, 0.85f});
     spinner->gameObject()->AddComponent<FixtureSpinner>();
     auto* steam = spinner->gameObject()->AddComponent<ParticleSystem>();
     steam->startLifetime = 1.5f;
     steam->startColor = {0.9f, 0.95f, 1.0f, 0.7f};
 
     AddMesh("Tank", PrimitiveType::Cylinder, {3, 0.8f, -3.5f}, {1.4f, 0.8f, 1.4f}, {0.6f, 0.6f, 0.65f});
-    AddMesh("Lamp", PrimitiveType::Sphere, {-3, 0.5f, -3.5f}, {1, 1, 1}, {0.3f, 0.3f, 0.1f}, {0.7f, 0.6f, 0.1f});
+    AddMesh("Lamp", PrimitiveType::Sphere, {-3, 0.5f, -3.5f}, {1, 1, 1}, {0.3f, 0.3f, 0.1f},
+            {0.7f, 0.6f, 0.1f});
     AddMesh("Car", PrimitiveType::Box, {0, 0.4f, -5}, {1.1f, 0.6f, 2.0f}, {0.2f, 0.75f, 0.35f})
         ->gameObject()
         ->AddComponent<FixtureMover>();
@@ -161,8 +162,9 @@ void BuildCanvas() {
     field->characterLimit = 16;
     field->textComponent = AddLabel("CodeText", box->transform(), {0, 0}, {600, 90}, "", 36,
                                     {0.05f, 0.05f, 0.05f, 1.0f}, TextAnchor::MiddleLeft);
-    field->placeholder = AddLabel("Placeholder", box->transform(), {0, 0}, {600, 90}, "输入兑换码 Type a code", 36,
-                                  {0.5f, 0.5f, 0.5f, 1.0f}, TextAnchor::MiddleLeft);
+    field->placeholder =
+        AddLabel("Placeholder", box->transform(), {0, 0}, {600, 90}, "输入兑换码 Type a code", 36,
+                 {0.5f, 0.5f, 0.5f, 1.0f}, TextAnchor::MiddleLeft);
 
     AddLabel("Hint", panel, {0, -190}, {1040, 44}, "F3 显示名称 names · 点红色工位 tap the red station", 28,
              {0.75f, 0.78f, 0.85f, 1.0f});

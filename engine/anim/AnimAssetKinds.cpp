@@ -10,8 +10,9 @@ void RegisterAnimAssetKinds(Resources& resources) {
                        {".animator.json"},
                        &typeid(AnimatorController),
                        [res](const std::filesystem::path& file, std::string_view path) {
-                           return AnimatorController::LoadFile(
-                               file, path, [res](std::string_view clip) { return res->Get<AnimationClip>(clip); });
+                           return AnimatorController::LoadFile(file, path, [res](std::string_view clip) {
+                               return res->Get<AnimationClip>(clip);
+                           });
                        }});
 }
 

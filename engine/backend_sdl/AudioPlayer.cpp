@@ -40,7 +40,8 @@ Mix_Chunk* AudioPlayer::ChunkOf(const AudioClip& clip) {
     if (auto it = chunks_.find(clip.file); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
     if (!chunk && reported_.insert(name).second)
-        Log::Warning("audio: sound file " + clip.file + " cannot be played (" + Mix_GetError() + "); it is silent");
+        Log::Warning("audio: sound file " + clip.file + " cannot be played (" + Mix_GetError() +
+                     "); it is silent");
     chunks_.emplace(clip.file, chunk);
     return chunk;
 }

@@ -71,7 +71,8 @@ void EventPump::Handle(const SDL_Event& e, const ScreenMapping& mapping, float w
             break;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, handled as a touch
-            Vec2 p = ToScreen(mapping, windowScale, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            Vec2 p = ToScreen(mapping, windowScale, static_cast<float>(e.motion.x),
+                              static_cast<float>(e.motion.y));
             if (leftDown_) {
                 input_.MoveTouch(kMouseFinger, p);
                 if (!simulated) input_.MoveMouse(p);
@@ -84,7 +85,8 @@ void EventPump::Handle(const SDL_Event& e, const ScreenMapping& mapping, float w
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            Vec2 p = ToScreen(mapping, windowScale, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            Vec2 p = ToScreen(mapping, windowScale, static_cast<float>(e.button.x),
+                              static_cast<float>(e.button.y));
             if (e.button.button == SDL_BUTTON_LEFT) {
                 if (down == leftDown_) break;
                 leftDown_ = down;

@@ -8,9 +8,9 @@
 namespace gh {
 
 struct ScreenMapping {
-    int screenWidth = 1;   // the game's screen
+    int screenWidth = 1;  // the game's screen
     int screenHeight = 1;
-    int outputWidth = 1;   // the window or picture
+    int outputWidth = 1;  // the window or picture
     int outputHeight = 1;
     float scale = 1.0f;    // output pixels per screen pixel
     float offsetX = 0.0f;  // output pixel of the screen's left edge

@@ -116,8 +116,8 @@ struct SdlFrontEnd::Impl {
                 h = std::max(h, 160);
                 w = std::max(90, h * screenW / screenH);
             }
-            window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                      SDL_WINDOW_RESIZABLE);
+            window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      w, h, SDL_WINDOW_RESIZABLE);
             if (!window) {
                 error = std::string("SDL window: ") + SDL_GetError();
                 return false;
@@ -140,7 +140,8 @@ struct SdlFrontEnd::Impl {
         }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
-        std::optional<std::filesystem::path> font = settings.font ? settings.font : FontLocator::FindFromSettings();
+        std::optional<std::filesystem::path> font =
+            settings.font ? settings.font : FontLocator::FindFromSettings();
         text = std::make_unique<TextPainter>(renderer, font);
         sprites = std::make_unique<SpriteCache>(renderer, &Resources::Of(engine));
         world = std::make_unique<WorldPainter>(*text);
@@ -178,13 +179,14 @@ struct SdlFrontEnd::Impl {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SDL_Rect screen{static_cast<int>(std::lround(mapping.offsetX)), static_cast<int>(std::lround(mapping.offsetY)),
-                        static_cast<int>(std::lround(static_cast<float>(mapping.screenWidth) * mapping.scale)),
-                        static_cast<int>(std::lround(static_cast<float>(mapping.screenHeight) * mapping.scale))};
+        SDL_Rect screen{
+            static_cast<int>(std::lround(mapping.offsetX)), static_cast<int>(std::lround(mapping.offsetY)),
+            static_cast<int>(std::lround(static_cast<float>(mapping.screenWidth) * mapping.scale)),
+            static_cast<int>(std::lround(static_cast<float>(mapping.screenHeight) * mapping.scale))};
         SDL_RenderSetClipRect(renderer, &screen);
         Painter painter{renderer, mapping};
-        painter.FillRect({static_cast<float>(screen.x), static_cast<float>(screen.y), static_cast<float>(screen.w),
-                          static_cast<float>(screen.h)},
+        painter.FillRect({static_cast<float>(screen.x), static_cast<float>(screen.y),
+                          static_cast<float>(screen.w), static_cast<float>(screen.h)},
                          ToSdlColor(kBackground));
         if (Engine::CurrentOrNull() == &engine) {
             world->Draw(painter, labels);

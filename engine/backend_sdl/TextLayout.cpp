@@ -49,8 +49,8 @@ void Wrap(std::vector<Char>&& chars, float boxWidth, bool wrap, std::vector<Line
         std::size_t breakAt = 0;  // a break before chars[breakAt] (0: none found)
         bool overflow = false;
         for (; i < chars.size(); ++i) {
-            if (i > start && (IsSpace(chars[i].cp) || BreaksAnywhere(chars[i].cp) ||
-                              BreaksAnywhere(chars[i - 1].cp)))
+            if (i > start &&
+                (IsSpace(chars[i].cp) || BreaksAnywhere(chars[i].cp) || BreaksAnywhere(chars[i - 1].cp)))
                 breakAt = i;
             if (w + chars[i].width > boxWidth && i > start && !IsSpace(chars[i].cp)) {
                 overflow = true;

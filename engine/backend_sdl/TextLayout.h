@@ -24,9 +24,9 @@ struct TextLayoutParams {
 
 struct PlacedGlyph {
     char32_t codePoint = 0;
-    int run = 0;         // index into the runs
-    float x = 0.0f;      // left edge
-    float y = 0.0f;      // top of its line
+    int run = 0;     // index into the runs
+    float x = 0.0f;  // left edge
+    float y = 0.0f;  // top of its line
 };
 
 struct TextLayoutResult {

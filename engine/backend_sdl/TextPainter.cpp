@@ -50,7 +50,8 @@ const TextPainter::Glyph& TextPainter::GlyphOf(TTF_Font* font, int pixelSize, ch
     int minx = 0, maxx = 0, miny = 0, maxy = 0;
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &g.advance) != 0)
         g.advance = 0;
-    if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255})) {
+    if (SDL_Surface* s =
+            TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255})) {
         g.texture = SDL_CreateTextureFromSurface(renderer_, s);
         g.width = s->w;
         g.height = s->h;

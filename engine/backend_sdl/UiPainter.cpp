@@ -45,7 +45,8 @@ void UiPainter::DrawImage(const Painter& painter, const UiDrawItem& item) {
         SDL_FPoint tl = painter.Out({item.bounds.xMin(), item.bounds.yMax()});
         TextBox box;
         box.box = {tl.x, tl.y, item.bounds.width * painter.map.scale, item.bounds.height * painter.map.scale};
-        box.pixelSize = static_cast<int>(std::lround(kMissingSpriteNameSize * item.scale * painter.map.scale));
+        box.pixelSize =
+            static_cast<int>(std::lround(kMissingSpriteNameSize * item.scale * painter.map.scale));
         box.alignment = TextAnchor::MiddleCenter;
         Color ink = (item.color.r + item.color.g + item.color.b) > 1.5f ? Color::black() : Color::white();
         ink.a = item.color.a;

@@ -44,7 +44,8 @@ UnitMesh MakeQuad() {
     UnitMesh m;
     m.doubleSided = true;
     // Seen from -Z: (p1 - p0) x (p2 - p0) points along -Z.
-    m.faces.push_back({{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}}, Vec3::back()});
+    m.faces.push_back(
+        {{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}}, Vec3::back()});
     return m;
 }
 
@@ -59,8 +60,8 @@ UnitMesh MakeCylinder() {
     for (int i = 0; i < kRoundSegments; ++i) {
         float a0 = step * static_cast<float>(i);
         float a1 = step * static_cast<float>(i + 1);
-        m.faces.push_back(
-            OutwardFace({Round(a0, 0.5f, -1.0f), Round(a1, 0.5f, -1.0f), Round(a1, 0.5f, 1.0f), Round(a0, 0.5f, 1.0f)}));
+        m.faces.push_back(OutwardFace(
+            {Round(a0, 0.5f, -1.0f), Round(a1, 0.5f, -1.0f), Round(a1, 0.5f, 1.0f), Round(a0, 0.5f, 1.0f)}));
         top.push_back(Round(a0, 0.5f, 1.0f));
         bottom.push_back(Round(a0, 0.5f, -1.0f));
     }

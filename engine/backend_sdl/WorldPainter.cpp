@@ -29,8 +29,9 @@ struct Face {
 };
 
 Color Shade(const Material& m, const Vec3& normal) {
-    float light = WorldPainter::kAmbient +
-                  (1.0f - WorldPainter::kAmbient) * std::max(0.0f, Vec3::Dot(normal, WorldPainter::LightDirection()));
+    float light =
+        WorldPainter::kAmbient +
+        (1.0f - WorldPainter::kAmbient) * std::max(0.0f, Vec3::Dot(normal, WorldPainter::LightDirection()));
     return {m.color.r * light + m.emissionColor.r, m.color.g * light + m.emissionColor.g,
             m.color.b * light + m.emissionColor.b, m.color.a};
 }
@@ -153,8 +154,9 @@ void WorldPainter::DrawParticles(const Painter& painter, const Camera& camera) {
             float hp = half * painter.map.scale;
             Color col = ps->startColor;
             col.a *= 1.0f - age;
-            painter.Fan({{c.x - hp, c.y - hp}, {c.x + hp, c.y - hp}, {c.x + hp, c.y + hp}, {c.x - hp, c.y + hp}},
-                        ToSdlColor(col));
+            painter.Fan(
+                {{c.x - hp, c.y - hp}, {c.x + hp, c.y - hp}, {c.x + hp, c.y + hp}, {c.x - hp, c.y + hp}},
+                ToSdlColor(col));
         }
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // WorldPainter (inside the SDL front end): draws the world through the main camera. Mesh
 // faces are flat-shaded polygons (material colour lit by one fixed light, plus the emission
-// colour) in painter's order (far first, by each face's farthest corner); playing particle effects are short-lived squares
-// that rise and fade around their object; with labels on, every drawn mesh shows its
+// colour) in painter's order (far first, by each face's farthest corner); playing particle effects are
+// short-lived squares that rise and fade around their object; with labels on, every drawn mesh shows its
 // object's name.
 
 #include "engine/backend_sdl/Painter.h"

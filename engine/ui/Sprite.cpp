@@ -38,7 +38,8 @@ std::shared_ptr<Sprite> Sprite::FromPngFile(const std::filesystem::path& file) {
     std::array<char, 24> head{};
     in.read(head.data(), head.size());
     auto s = std::make_shared<Sprite>();
-    if (!ReadPngSize(std::string_view(head.data(), static_cast<std::size_t>(in.gcount())), s->width, s->height)) {
+    if (!ReadPngSize(std::string_view(head.data(), static_cast<std::size_t>(in.gcount())), s->width,
+                     s->height)) {
         Log::Error("Sprite: " + file.string() + " is not a PNG picture");
         return nullptr;
     }

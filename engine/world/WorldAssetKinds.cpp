@@ -14,6 +14,16 @@ namespace gh {
 
 namespace {
 
+// The material's field table under the name its files know it by.
+const TypeInfo& MaterialFields() {
+    static const TypeInfo info = [] {
+        TypeInfo i = RecordInfo<Material>();
+        i.name = "Material";
+        return i;
+    }();
+    return info;
+}
+
 std::shared_ptr<Asset> LoadSound(const std::filesystem::path& file, std::string_view) {
     return AudioClip::FromWavFile(file);
 }
@@ -33,7 +43,7 @@ std::shared_ptr<Asset> LoadMaterial(const std::filesystem::path& file, std::stri
     }
     auto m = std::make_shared<Material>();
     std::vector<std::string> errors;
-    ReadFields(nullptr, RecordInfo<Material>(), nullptr, m.get(), doc, FieldReadContext{}, errors);
+    ReadFields(nullptr, MaterialFields(), nullptr, m.get(), doc, FieldReadContext{}, errors);
     for (const std::string& e : errors) Log::Error("Material: " + file.string() + ": " + e);
     return errors.empty() ? m : nullptr;
 }

@@ -27,8 +27,9 @@ protected:
 };
 
 TEST_F(AppModulesTest, EveryModuleRegistersItsTypes) {
-    for (const char* type : {"Transform", "Camera", "MeshRenderer", "BoxCollider", "AudioSource", "Canvas", "Image",
-                             "Text", "Button", "InputField", "ClipPlayer", "StateAnimator", "OxTime"})
+    for (const char* type :
+         {"Transform", "Camera", "MeshRenderer", "BoxCollider", "AudioSource", "Canvas", "Image", "Text",
+          "Button", "InputField", "ClipPlayer", "StateAnimator", "OxTime"})
         EXPECT_NE(registry.Find(type), nullptr) << type;
     // Twice is harmless (tests and the app may both call it).
     RegisterAllModules(engine);
@@ -39,8 +40,9 @@ TEST_F(AppModulesTest, AssetKindsLoadTheirFiles) {
     WriteWav(dir / "Audios/SoundFX/beep.wav", 0.25f);
     WriteText(dir / "mats/red.mat.json", R"({"color": "#FF0000", "emissionColor": [0, 0, 0.5]})");
     WriteText(dir / "anims/jump.clip.json", R"({"length": 1.5, "events": [{"t": 0.5, "fn": "Land"}]})");
-    WriteText(dir / "anims/robot.animator.json",
-              R"({"defaultState": "idle", "states": [{"name": "idle"}, {"name": "jump", "clip": "anims/jump"}],
+    WriteText(
+        dir / "anims/robot.animator.json",
+        R"({"defaultState": "idle", "states": [{"name": "idle"}, {"name": "jump", "clip": "anims/jump"}],
                   "parameters": [{"name": "Go", "type": "trigger"}],
                   "transitions": [{"from": "idle", "to": "jump", "conditions": [{"param": "Go"}]}]})");
     WriteText(dir / "ui/fade.uipreset.json", R"({"name": "Fade", "type": "Hide", "fade": {"alpha": 0}})");
@@ -87,7 +89,7 @@ TEST_F(AppModulesTest, BrokenAssetFilesAreLoggedAndGiveNothing) {
     WriteText(dir / "Audios/bad.wav", "RIFF");
     LogCapture log;
     EXPECT_FALSE(resources.Get<Material>("mats/typo"));
-    EXPECT_TRUE(log.Contains("unknown field 'colour'"));
+    EXPECT_TRUE(log.Contains("mats/typo.mat.json: unknown field 'colour' of 'Material'"));
     EXPECT_FALSE(resources.Get<Material>("mats/junk"));
     EXPECT_TRUE(log.Contains("not a JSON object"));
     EXPECT_FALSE(resources.Get<Sprite>("ui/fake"));

@@ -49,7 +49,8 @@ TEST_F(AppRunTest, HeadlessRunPrintsAStatusLineEveryFiveSeconds) {
 }
 
 TEST_F(AppRunTest, TheGameCanReplaceTheStatusLine) {
-    SetStatusLineSource([](gh::Engine& e) { return "map 1, coins " + std::to_string(e.timeState().frameCount); });
+    SetStatusLineSource(
+        [](gh::Engine& e) { return "map 1, coins " + std::to_string(e.timeState().frameCount); });
     EXPECT_EQ(Run({"--headless", "--seconds", "5", "--speed", "10"}), 0);
     EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{"gearhaven [5.0 s] map 1, coins 300"}));
 }
@@ -64,7 +65,8 @@ TEST_F(AppRunTest, ScreenshotWritesAPngOfTheScreenAndEnds) {
     ASSERT_TRUE(gh::Sprite::ReadPngSize(head, w, h));
     EXPECT_EQ(w, 1080);
     EXPECT_EQ(h, 1920);
-    EXPECT_NE(out.str().find("screenshot at 0.5 s written to " + file.string()), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("screenshot at 0.5 s written to " + file.string()), std::string::npos)
+        << out.str();
 
     out.str("");
     EXPECT_EQ(Run({"--screenshot", (data / "missing/folder/x.png").string(), "--at", "0"}), 1)
@@ -74,7 +76,8 @@ TEST_F(AppRunTest, ScreenshotWritesAPngOfTheScreenAndEnds) {
 
 TEST_F(AppRunTest, BadArgumentsAndHelp) {
     EXPECT_EQ(Run({"--speed", "fast"}), 2);
-    EXPECT_NE(err.str().find("gearhaven: --speed: 'fast' is not a whole number"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("gearhaven: --speed: 'fast' is not a whole number"), std::string::npos)
+        << err.str();
     EXPECT_NE(err.str().find("gearhaven --help"), std::string::npos);
     EXPECT_TRUE(out.str().empty()) << "nothing ran";
 

@@ -6,9 +6,9 @@ namespace gearhaven {
 namespace {
 
 TEST(CommandLineTest, GoodArguments) {
-    auto r = ParseCommandLine({"--headless", "--seconds", "30", "--speed=8", "--data-dir", "/tmp/d", "--server",
-                               "https://example.test", "--screenshot", "shot.png", "--at", "2.5", "--log-level",
-                               "warning"});
+    auto r = ParseCommandLine({"--headless", "--seconds", "30", "--speed=8", "--data-dir", "/tmp/d",
+                               "--server", "https://example.test", "--screenshot", "shot.png", "--at", "2.5",
+                               "--log-level", "warning"});
     ASSERT_TRUE(r.ok()) << r.error;
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);

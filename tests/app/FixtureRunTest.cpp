@@ -37,7 +37,8 @@ struct Action {
 
 // Where a picture pixel's centre lies on the game's screen (what the pump computes).
 Vec2 ScreenOf(int x, int y) {
-    return {(static_cast<float>(x) + 0.5f) / kPictureScale, 1920.0f - (static_cast<float>(y) + 0.5f) / kPictureScale};
+    return {(static_cast<float>(x) + 0.5f) / kPictureScale,
+            1920.0f - (static_cast<float>(y) + 0.5f) / kPictureScale};
 }
 
 std::string Round(float v) {
@@ -51,8 +52,8 @@ void Describe(const Transform& t, std::ostringstream& out) {
     const SceneObject& o = *t.gameObject();
     Vec3 p = t.localPosition;
     Vec3 r = t.localEulerAngles();
-    out << o.name << (o.activeSelf() ? "" : " (inactive)") << " pos " << Round(p.x) << "," << Round(p.y) << ","
-        << Round(p.z) << " rot " << Round(r.x) << "," << Round(r.y) << "," << Round(r.z);
+    out << o.name << (o.activeSelf() ? "" : " (inactive)") << " pos " << Round(p.x) << "," << Round(p.y)
+        << "," << Round(p.z) << " rot " << Round(r.x) << "," << Round(r.y) << "," << Round(r.z);
     if (auto* text = o.GetComponent<Text>()) out << " text '" << text->text() << "'";
     if (auto* image = o.GetComponent<Image>()) out << " fill " << Round(image->fillAmount);
     if (auto* field = o.GetComponent<InputField>()) out << " field '" << field->text() << "'";
@@ -65,8 +66,8 @@ void Describe(const Transform& t, std::ostringstream& out) {
 
 std::string State(Engine& engine) {
     std::ostringstream out;
-    out << "frame " << engine.timeState().frameCount << " time " << Round(static_cast<float>(engine.timeState().time))
-        << "\n";
+    out << "frame " << engine.timeState().frameCount << " time "
+        << Round(static_cast<float>(engine.timeState().time)) << "\n";
     for (SceneObject* root : engine.sceneManager().GetActiveScene()->GetRootGameObjects())
         Describe(*root->transform(), out);
     return out.str();
@@ -84,10 +85,10 @@ protected:
         int sy = static_cast<int>((1920.0f - station.y) * kPictureScale);
         (void)engine;
         return {
-            {20, Action::Down, 270, 800}, {24, Action::Up, 271, 801},    // the button
-            {60, Action::Down, 270, 800}, {64, Action::Up, 270, 800},    // again
-            {90, Action::Down, sx, sy},   {93, Action::Up, sx, sy},      // the station
-            {120, Action::Down, 270, 875}, {122, Action::Up, 270, 875},  // the code field
+            {20, Action::Down, 270, 800},      {24, Action::Up, 271, 801},   // the button
+            {60, Action::Down, 270, 800},      {64, Action::Up, 270, 800},   // again
+            {90, Action::Down, sx, sy},        {93, Action::Up, sx, sy},     // the station
+            {120, Action::Down, 270, 875},     {122, Action::Up, 270, 875},  // the code field
             {125, Action::Type, 0, 0, "兑A1"},
         };
     }

@@ -7,6 +7,9 @@ bin="$1"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 export SDL_AUDIODRIVER=dummy
+# Under the sanitizers: the X11, D-Bus and GL libraries keep allocations until the process
+# ends, which LeakSanitizer reports; leaks of our own code are checked by the off-screen tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 if command -v xvfb-run >/dev/null 2>&1; then
   runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
 elif [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

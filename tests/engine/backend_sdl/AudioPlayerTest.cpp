@@ -3,23 +3,25 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/backend_sdl/AudioPlayer.h"
 #include "tests/engine/backend_sdl/FrontEndFixture.h"
 #include "tests/support/TempFolder.h"
-#include "engine/backend_sdl/AudioPlayer.h"
 
 namespace gh::test {
 namespace {
 
 // A silent 16-bit mono WAVE file of `seconds`.
 void WriteWav(const std::filesystem::path& file, float seconds) {
-    auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u32 = [](std::uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
     auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
     const std::uint32_t rate = 22050;
     const auto bytes = static_cast<std::uint32_t>(seconds * rate) * 2;
     std::string fmt = "fmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16);
     std::string data = "data" + u32(bytes) + std::string(bytes, '\0');
-    std::ofstream(file, std::ios::binary) << "RIFF" << u32(static_cast<std::uint32_t>(4 + fmt.size() + data.size()))
-                                          << "WAVE" << fmt << data;
+    std::ofstream(file, std::ios::binary)
+        << "RIFF" << u32(static_cast<std::uint32_t>(4 + fmt.size() + data.size())) << "WAVE" << fmt << data;
 }
 
 class AudioPlayerTest : public FrontEndFixture {

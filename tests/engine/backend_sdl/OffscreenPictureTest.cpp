@@ -39,7 +39,8 @@ protected:
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 Color c = *frontEnd->ReadPixel(x, y);
-                if (std::fabs(c.r - ground.r) + std::fabs(c.g - ground.g) + std::fabs(c.b - ground.b) > 0.3f) ++n;
+                if (std::fabs(c.r - ground.r) + std::fabs(c.g - ground.g) + std::fabs(c.b - ground.b) > 0.3f)
+                    ++n;
             }
         return n;
     }
@@ -105,6 +106,48 @@ TEST_F(OffscreenPictureTest, WorldMeshesShowTheirColourWhereTheCameraPutsThem) {
     ExpectColor(At(hiddenAt), Color::red(), "drawn where it is now");
 }
 
+TEST_F(OffscreenPictureTest, ParticlesShowWhilePlayingAndNamesWithLabelsOn) {
+    Camera* cam = SlantedCamera();
+    auto* emitter = SceneObject::Create("Emitter");
+    auto* ps = emitter->AddComponent<ParticleSystem>();
+    ps->startColor = {0, 1, 0, 1};
+    ps->startLifetime = 2.0f;
+    auto* box = SceneObject::Create("Crate");
+    box->transform()->localPosition = {0, 0.5f, -4};
+    box->AddComponent<MeshRenderer>()->material().color = Color::black();
+
+    Open();
+    Frame();
+    const Color ground{0.17f, 0.19f, 0.22f};
+    Vec2 at = cam->WorldToScreenPoint({0, 0.75f, 0}).xy();
+    Rect around(at.x - 150, at.y - 150, 300, 300);
+    int green = Inked(around, ground);
+    EXPECT_GT(green, 20) << "a playing effect shows particles";
+    ps->Stop(true, true);
+    Frame();
+    EXPECT_EQ(Inked(around, ground), 0) << "stopped and cleared: nothing";
+
+    if (!frontEnd->hasFont()) GTEST_SKIP() << "no font installed (fonts-wqy-microhei)";
+    // The name is written in white over the (black) crate's middle.
+    Vec2 crate = cam->WorldToScreenPoint({0, 0.5f, -4}).xy();
+    Rect name(crate.x - 60, crate.y - 20, 120, 40);
+    auto white = [&] {
+        int n = 0;
+        auto [x0, y1] = Pixel({name.xMin(), name.yMin()});
+        auto [x1, y0] = Pixel({name.xMax(), name.yMax()});
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Color p = *frontEnd->ReadPixel(x, y);
+                if (p.r > 0.8f && p.g > 0.8f && p.b > 0.8f) ++n;
+            }
+        return n;
+    };
+    EXPECT_EQ(white(), 0);
+    frontEnd->SetShowLabels(true);
+    Frame();
+    EXPECT_GT(white(), 20) << "the object's name is written over it";
+}
+
 TEST_F(OffscreenPictureTest, ImagesFillsSpritesAndBars) {
     TempFolder root;
     {
@@ -166,6 +209,10 @@ TEST_F(OffscreenPictureTest, TextInEnglishAndChineseWithColourRuns) {
     label("Guo", {250, 300}, "国");
     label("Runs", {0, 0}, "<color=#00FF00>GREEN</color>");
     label("Empty", {0, -300}, "");
+    Text* typed = label("Typed", {0, -600}, "");
+    auto* field = typed->gameObject()->AddComponent<InputField>();
+    field->textComponent = typed;
+    field->ActivateInputField();
 
     SdlFrontEnd& fe = Open();
     if (!fe.hasFont()) GTEST_SKIP() << "no font installed (fonts-wqy-microhei)";
@@ -178,6 +225,7 @@ TEST_F(OffscreenPictureTest, TextInEnglishAndChineseWithColourRuns) {
     EXPECT_GT(zhong.size(), 100u) << "a Chinese character drawn";
     EXPECT_NE(zhong, guo) << "two different Chinese characters look different (not the missing-glyph box)";
     EXPECT_EQ(Inked(box({0, -300}), black), 0) << "an empty label draws nothing";
+    EXPECT_GT(Inked(box({0, -600}), black), 10) << "the focused empty field shows its caret";
 
     // Every inked pixel of the green run is green.
     int green = 0, other = 0;

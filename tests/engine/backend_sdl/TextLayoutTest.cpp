@@ -68,8 +68,8 @@ TEST(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
     };
     // "abcd" is 40 wide and 20 high in a 100 x 100 box.
     const Case cases[] = {
-        {TextAnchor::UpperLeft, 0, 0},     {TextAnchor::UpperCenter, 30, 0}, {TextAnchor::UpperRight, 60, 0},
-        {TextAnchor::MiddleLeft, 0, 40},   {TextAnchor::MiddleCenter, 30, 40}, {TextAnchor::LowerRight, 60, 80},
+        {TextAnchor::UpperLeft, 0, 0},   {TextAnchor::UpperCenter, 30, 0},   {TextAnchor::UpperRight, 60, 0},
+        {TextAnchor::MiddleLeft, 0, 40}, {TextAnchor::MiddleCenter, 30, 40}, {TextAnchor::LowerRight, 60, 80},
     };
     for (const auto& c : cases) {
         auto r = LayOutText(Runs("abcd"), Params(100, c.alignment));
