@@ -87,12 +87,14 @@ public:
             engine, GameServices::Parts::ForDesktop(GameServices::ServerAddressSetting(
                         options_.server ? std::optional<std::string_view>(*options_.server) : std::nullopt)));
         std::unique_ptr<gh::SdlFrontEnd> window = OpenWindow(engine);
+        window_ = window.get();
         if (window && options_.speed != 1)
             gh::Log::Warning(
                 "gearhaven: --speed applies to headless runs only; the window runs in real time");
 
         GameEntry(engine);
         int code = window ? RunWindow(engine, *window) : RunHeadless(engine);
+        window_ = nullptr;
         window.reset();
         return code;
     }
@@ -131,7 +133,9 @@ private:
         return engine.quitRequested() || g_stopSignal != 0;
     }
 
+    // From the window when there is one, else drawn off-screen at the game's screen size.
     bool TakeScreenshot(gh::Engine& engine) {
+        if (window_) return SaveScreenshot(*window_);
         gh::SdlFrontEndSettings s;
         s.target = gh::SdlFrontEndSettings::Target::Offscreen;
         s.audio = false;
@@ -143,12 +147,16 @@ private:
             return false;
         }
         fe->Draw();
-        if (!fe->SaveScreenshot(*options_.screenshot)) {
+        return SaveScreenshot(*fe);
+    }
+
+    bool SaveScreenshot(gh::SdlFrontEnd& fe) {
+        if (!fe.SaveScreenshot(*options_.screenshot)) {
             err_ << "gearhaven: the screenshot cannot be written to " << *options_.screenshot << "\n";
             return false;
         }
         out_ << "gearhaven: screenshot at " << Seconds(simulated_) << " s written to " << *options_.screenshot
-             << " (" << fe->outputWidth() << "x" << fe->outputHeight() << ")" << std::endl;
+             << " (" << fe.outputWidth() << "x" << fe.outputHeight() << ")" << std::endl;
         return true;
     }
 
@@ -214,6 +222,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     AppIo io_;
+    gh::SdlFrontEnd* window_ = nullptr;
     long long frames_ = 0;
     double simulated_ = 0.0;
     bool statusLines_ = false;

@@ -5,7 +5,8 @@
 // is told to stop. With a display it opens a window (SdlFrontEnd) and draws after the steps
 // of each display frame; without one, or with --headless, it runs the same steps with no
 // window at one step per wall-clock frame (K with --speed K) and prints a status line every
-// few seconds of game time. A screenshot is drawn off-screen, with or without a window.
+// few seconds of game time. A screenshot is read from the window, or drawn off-screen at the
+// game's screen size when there is none.
 
 #include <iosfwd>
 #include <string>

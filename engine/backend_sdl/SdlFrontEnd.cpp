@@ -104,6 +104,7 @@ struct SdlFrontEnd::Impl {
             return false;
         }
         subsystems = wanted;
+        if (windowed && !RealDisplay(error)) return false;
         if (!AcquireLibraries(error)) return false;
         libraries = true;
 
@@ -157,6 +158,21 @@ struct SdlFrontEnd::Impl {
             if (audio) AudioOutput::Of(engine).SetRecording(true);
         }
         UpdateMapping();
+        return true;
+    }
+
+    // SDL falls back to video drivers that show nothing; unless asked for by name they do
+    // not count as a display.
+    static bool RealDisplay(std::string& error) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (asked && *asked) return true;
+        for (const char* blind : {"offscreen", "dummy", "evdev"}) {
+            if (driver && SDL_strcmp(driver, blind) == 0) {
+                error = std::string("no display; SDL found only its '") + driver + "' video driver";
+                return false;
+            }
+        }
         return true;
     }
 

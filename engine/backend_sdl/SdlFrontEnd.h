@@ -42,7 +42,9 @@ struct SdlFrontEndSettings {
 
 class SdlFrontEnd {
 public:
-    // nullptr with a reason in `error` when SDL cannot make the target (no display...).
+    // nullptr with a reason in `error` when SDL cannot make the target. A window needs a
+    // display: SDL's off-screen and dummy video drivers count as none unless SDL_VIDEODRIVER
+    // names them.
     static std::unique_ptr<SdlFrontEnd> Create(Engine& engine, const SdlFrontEndSettings& settings,
                                                std::string* error = nullptr);
     ~SdlFrontEnd();

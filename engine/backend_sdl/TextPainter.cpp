@@ -1,6 +1,7 @@
 #include "engine/backend_sdl/TextPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backend_sdl/TextLayout.h"
 #include "engine/core/Log.h"
@@ -82,7 +83,8 @@ void TextPainter::Draw(const std::vector<TextRun>& runs, const TextBox& box, SDL
         if (c.a == 0) continue;
         SDL_SetTextureColorMod(g.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(g.texture, c.a);
-        SDL_FRect dst{box.box.x + pg.x, box.box.y + pg.y, static_cast<float>(g.width),
+        // Whole pixels: a glyph drawn between pixels loses its thin strokes on some renderers.
+        SDL_FRect dst{std::round(box.box.x + pg.x), std::round(box.box.y + pg.y), static_cast<float>(g.width),
                       static_cast<float>(g.height)};
         SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);
     }
