@@ -13,8 +13,8 @@ using namespace gh;
 
 namespace {
 
-std::shared_ptr<AudioClip> ClickSound() {
-    auto clip = Resources::Current().Get<AudioClip>(kFixtureClickSound);
+std::shared_ptr<AudioClip> ClickSound(Engine& engine) {
+    auto clip = Resources::Of(engine).Get<AudioClip>(kFixtureClickSound);
     return clip ? clip : AudioClip::Make(0.15f, kFixtureClickSound);
 }
 
@@ -63,7 +63,7 @@ Text* AddLabel(const std::string& name, Transform* parent, Vec2 position, Vec2 s
     return t;
 }
 
-void BuildWorld() {
+void BuildWorld(Engine& engine) {
     auto* cam = SceneObject::Create("Main Camera");
     cam->tag = Camera::kMainCameraTag;
     cam->transform()->localPosition = {0, 14, -14};
@@ -85,7 +85,7 @@ void BuildWorld() {
     sparks->duration = 0.6f;
     sparks->startLifetime = 0.8f;
     sparks->startColor = {1.0f, 0.85f, 0.2f, 1.0f};
-    station->gameObject()->AddComponent<AudioSource>()->clip = ClickSound();
+    station->gameObject()->AddComponent<AudioSource>()->clip = ClickSound(engine);
 
     MeshRenderer* spinner =
         AddMesh("Station2", PrimitiveType::Box, {3, 0.6f, 2}, {1.8f, 1.2f, 1.8f}, {0.2f, 0.45f, 0.85f});
@@ -102,12 +102,12 @@ void BuildWorld() {
         ->AddComponent<FixtureMover>();
 }
 
-void BuildCanvas() {
+void BuildCanvas(Engine& engine) {
     auto* root = SceneObject::Create("HUD");
     root->AddComponent<Canvas>();
     auto* hud = root->AddComponent<FixtureHud>();
     hud->sound = root->AddComponent<AudioSource>();
-    hud->sound->clip = ClickSound();
+    hud->sound->clip = ClickSound(engine);
     Transform* r = root->transform();
     const Color white = Color::white();
     const Color band{0.1f, 0.14f, 0.24f, 0.92f};
@@ -216,9 +216,9 @@ void FixtureHud::Update() {
 
 void AddFixtureScene(Engine& engine) {
     if (engine.sceneManager().HasScene(kFixtureSceneName)) return;
-    engine.sceneManager().AddScene(kFixtureSceneName, [](Scene&) {
-        BuildWorld();
-        BuildCanvas();
+    engine.sceneManager().AddScene(kFixtureSceneName, [&engine](Scene&) {
+        BuildWorld(engine);
+        BuildCanvas(engine);
         return true;
     });
 }
