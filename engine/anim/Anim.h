@@ -19,9 +19,14 @@
 
 namespace gh {
 
+class Resources;
 class TypeRegistry;
 
 // Registers ClipPlayer and StateAnimator (fields "clip", "clips"; "controller", "speed").
 void RegisterAnimTypes(TypeRegistry& registry);
+
+// Adds the asset kinds "clip" (".clip.json" files) and "animator" (".animator.json" files,
+// whose states name clips by resource path).
+void RegisterAnimAssetKinds(Resources& resources);
 
 }  // namespace gh

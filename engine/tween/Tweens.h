@@ -20,11 +20,15 @@
 
 namespace gh {
 
+class Resources;
 class TypeRegistry;
 
 // The tween module has no component types; this installs nothing in the registry and is
 // kept so that start-up calls one Register...Types per module. The tween manager is made on
 // first use.
 void RegisterTweenTypes(TypeRegistry& registry);
+
+// Adds the asset kind "uipreset" (".uipreset.json" files read as UIPreset).
+void RegisterTweenAssetKinds(Resources& resources);
 
 }  // namespace gh

@@ -11,6 +11,7 @@
 // cancels clicks and an is-pointer-over-UI query. Each frame's UI pass (FrameStage::UI) lays
 // out and builds the draw list a renderer draws. Every component is described for the type
 // registry, so canvases and rows load from JSON templates; RegisterUiTypes registers them.
+// Sprites are PNG picture assets (RegisterUiAssetKinds adds the kind to Resources).
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiDrawItem.h"
@@ -35,8 +37,12 @@
 
 namespace gh {
 
+class Resources;
 class TypeRegistry;
 
 void RegisterUiTypes(TypeRegistry& registry);
+
+// Adds the asset kind "sprite" (".png" files read as Sprite).
+void RegisterUiAssetKinds(Resources& resources);
 
 }  // namespace gh

@@ -9,7 +9,7 @@
 // keep the play state of effects; `AudioSource` keeps the state of sound players and queues
 // their commands (`AudioOutput`) for the window front end, which also sets the screen size
 // (`WorldState`) and draws everything from this state. Register the component types with
-// RegisterWorldTypes.
+// RegisterWorldTypes, the asset kinds (sounds, materials) with RegisterWorldAssetKinds.
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/world/AudioClip.h"
@@ -27,8 +27,14 @@
 
 namespace gh {
 
+class Resources;
+
 // Registers Camera, MeshRenderer, Collider, BoxCollider, SphereCollider, ParticleSystem,
 // SkeletonGraphic and AudioSource under those names.
 void RegisterWorldTypes(TypeRegistry& registry);
+
+// Adds the asset kinds "sound" (".wav" files read as AudioClip) and "material" (".mat.json"
+// files: {"color": ..., "emissionColor": ...} read as Material).
+void RegisterWorldAssetKinds(Resources& resources);
 
 }  // namespace gh

@@ -1,0 +1,154 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace gearhaven {
+
+namespace {
+
+constexpr int kMaxSpeed = 10000;
+
+bool ParseNumber(std::string_view text, double& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseWhole(std::string_view text, int& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult r;
+    AppOptions& o = r.options;
+    bool atGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (arg == "-h") {
+            o.help = true;
+            return r;
+        }
+        if (arg.starts_with("--")) {
+            if (auto eq = arg.find('='); eq != std::string_view::npos) {
+                name = arg.substr(0, eq);
+                inlineValue = arg.substr(eq + 1);
+            }
+        } else {
+            r.error = "unexpected argument '" + std::string(arg) + "'";
+            return r;
+        }
+        // The value of an option that takes one.
+        auto value = [&](std::string_view& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+            } else if (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
+                out = args[++i];
+            } else {
+                r.error = std::string(name) + " needs a value";
+                return false;
+            }
+            if (out.empty()) {
+                r.error = std::string(name) + " needs a value";
+                return false;
+            }
+            return true;
+        };
+        auto flag = [&] {
+            if (!inlineValue) return true;
+            r.error = std::string(name) + " takes no value";
+            return false;
+        };
+
+        std::string_view v;
+        if (name == "--help") {
+            o.help = true;
+            return r;
+        } else if (name == "--headless") {
+            if (!flag()) return r;
+            o.headless = true;
+        } else if (name == "--seconds") {
+            if (!value(v)) return r;
+            double s = 0;
+            if (!ParseNumber(v, s) || s <= 0) {
+                r.error = "--seconds: '" + std::string(v) + "' is not a number of seconds greater than 0";
+                return r;
+            }
+            o.seconds = s;
+        } else if (name == "--speed") {
+            if (!value(v)) return r;
+            int k = 0;
+            if (!ParseWhole(v, k) || k < 1 || k > kMaxSpeed) {
+                r.error = "--speed: '" + std::string(v) + "' is not a whole number from 1 to " +
+                          std::to_string(kMaxSpeed);
+                return r;
+            }
+            o.speed = k;
+        } else if (name == "--data-dir") {
+            if (!value(v)) return r;
+            o.dataDir = std::string(v);
+        } else if (name == "--server") {
+            if (!value(v)) return r;
+            o.server = std::string(v);
+        } else if (name == "--screenshot") {
+            if (!value(v)) return r;
+            o.screenshot = std::string(v);
+        } else if (name == "--at") {
+            if (!value(v)) return r;
+            double s = 0;
+            if (!ParseNumber(v, s) || s < 0) {
+                r.error = "--at: '" + std::string(v) + "' is not a number of seconds (0 or more)";
+                return r;
+            }
+            o.at = s;
+            atGiven = true;
+        } else if (name == "--log-level") {
+            if (!value(v)) return r;
+            if (v == "info") {
+                o.logLevel = gh::LogLevel::Info;
+            } else if (v == "warning") {
+                o.logLevel = gh::LogLevel::Warning;
+            } else if (v == "error") {
+                o.logLevel = gh::LogLevel::Error;
+            } else {
+                r.error = "--log-level: '" + std::string(v) + "' is not one of info, warning, error";
+                return r;
+            }
+        } else {
+            r.error = "unknown option '" + std::string(name) + "'";
+            return r;
+        }
+    }
+    if (atGiven && !o.screenshot) r.error = "--at needs --screenshot";
+    return r;
+}
+
+std::string UsageText() {
+    return "Usage: gearhaven [options]\n"
+           "Starts the game in a window, or headless when there is no display.\n"
+           "\n"
+           "Options:\n"
+           "  --headless          run without a window (the default when no display is available)\n"
+           "  --seconds N         stop after N seconds of game time (N x 60 fixed steps)\n"
+           "  --speed K           headless: K fixed steps per wall-clock frame, 1 to 10000 (fast-forward)\n"
+           "  --data-dir DIR      keep saves and settings in DIR (default $XDG_DATA_HOME/gearhaven)\n"
+           "  --server URL        the report server (default: the GEARHAVEN_SERVER setting, else none)\n"
+           "  --screenshot FILE   write a PNG picture of the game to FILE and exit\n"
+           "  --at SECONDS        when the screenshot is taken, in seconds of game time (default 1)\n"
+           "  --log-level LEVEL   the least important log lines shown: info, warning or error\n"
+           "  --help              show this text\n"
+           "\n"
+           "Headless runs print a status line every 5 seconds of game time.\n"
+           "In a window, F3 shows the names of world objects.\n";
+}
+
+}  // namespace gearhaven
