@@ -162,28 +162,27 @@ def _three_digits(x):
     return round(x / p) * p
 
 
-def _rooms(lounges, gyms, scale, unit_pow):
-    """Lounges, gyms, entrances, wardrobe and car park of a map; prices grow with the room's number."""
-    b = [Building("休息室", 30, value1=200 * scale, value2=10, value4=500 * scale, value7=0, value8=0,
-                  line_num=5, units=9 if unit_pow == 10 else 4)]
-    for n in range(1, lounges + 1):
-        f = scale * 100 ** (n - 1)
-        b.append(Building(f"休息室{n}", 30, value1=200 * f, value2=10 + 2 * (n - 1), value4=500 * f,
-                          value7=1000 * f if unit_pow != 10 else 0, value8=6 if unit_pow != 10 else 0,
-                          line_num=5, units=9 if unit_pow == 10 else 4))
-    if gyms:
-        b.append(Building("健身房", 30, value1=300 * scale, value2=12, value4=800 * scale, line_num=5, units=9))
-        for n in range(1, gyms + 1):
-            f = scale * 1000 ** (n - 1)
-            b.append(Building(f"健身房{n}", 30, value1=300 * f * 100, value2=12 + 2 * (n - 1), value4=800 * f * 100,
-                              line_num=5, units=9))
-    for n in range(1, 6):
-        f = scale * 100 ** (n - 1)
-        b.append(Building(f"入口{n}", 50, value1=0 if n == 1 else 5000 * f, value2=200 * f, line_num=5))
-    if gyms:  # the wardrobe stands beside the gym on the first map only
-        b.append(Building("更衣室", 30))
-    b.append(Building("停车场", 10))
-    return b
+def _lounges(n, level, unit, queue, units, queue_steps):
+    """Lounges 1..n; each is 100 times the one before. Plain "休息室" is lounge 1 again."""
+    rooms = []
+    for i in range(1, n + 1):
+        f = 100 ** (i - 1)
+        rooms.append(Building(f"休息室{i}", 30, value1=level * f, value2=10 + 2 * (i - 1), value4=unit * f,
+                              value7=queue * f, value8=queue_steps, line_num=5, units=units))
+    return [Building("休息室", **{k: v for k, v in vars(rooms[0]).items() if k != "name"})] + rooms
+
+
+def _gyms(n, level, unit):
+    """Gym rooms 1..n, each 1000 times the one before; plain "健身房" is room 1 again."""
+    rooms = [Building(f"健身房{i}", 30, value1=level * 1000 ** (i - 1), value2=12 + 2 * (i - 1),
+                      value4=unit * 1000 ** (i - 1), line_num=5, units=9) for i in range(1, n + 1)]
+    return [Building("健身房", **{k: v for k, v in vars(rooms[0]).items() if k != "name"})] + rooms
+
+
+def _entrances(buy, level):
+    """Entrances 1-5: entrance 1 comes with the map; each further one is 100 times dearer."""
+    return [Building(f"入口{i}", 50, value1=0 if i == 1 else buy * 100 ** (i - 2), value2=level * 100 ** (i - 1),
+                     line_num=5) for i in range(1, 6)]
 
 
 MAP1 = Map(
@@ -193,8 +192,11 @@ MAP1 = Map(
     # Tuned with the balance test: station 2 at 25000 (the tutorial's prompt), then gaps that grow
     # by about 1.4 each, from 4 to 41 minutes of play.
     build_costs=[0, 25000, 141000, 2520000, 35000000, 351000000, 6280000000, 77200000000, 928000000000],
-    buildings=_rooms(3, 2, 1, 10), lounges=3, gyms=2,
-    chapter_levels=[[5, 10, 15], [20, 25, 30], [30, 40, 50], [60, 80, 100], [105, 115, 125], [150, 175, 200],
+    # Lounge units cost value4 x 10^n here; no queue places are sold on this map.
+    buildings=_lounges(3, level=200, unit=500, queue=0, units=9, queue_steps=0) + _gyms(2, level=3000, unit=8000)
+    + _entrances(buy=500000, level=200) + [Building("更衣室", 30), Building("停车场", 10)],
+    lounges=3, gyms=2,
+    chapter_levels=[[5, 10, 15], [20, 25, 30], [35, 40, 50], [60, 80, 100], [105, 115, 125], [150, 175, 200],
                     [225, 250, 275], [300, 325], [350, 375, 400]],
     make_goals=[30, 100, 200, 300, 400, 600, 800, 1200, 2000],
     room_tasks=[[("open", 1, 0)], [("休息室", 1, 3), ("健身房", 1, 2)], [("open", 2, 0), ("休息室", 1, 5)],
@@ -211,7 +213,10 @@ MAP2 = Map(
     # Tuned with the balance test: gaps from 3 to 48 minutes, each about 1.4 times the one before.
     build_costs=[0, 156000, 3390000, 46300000, 643000000, 7850000000, 93000000000, 1110000000000,
                  12100000000000],
-    buildings=_rooms(4, 0, 10, 1000), lounges=4, gyms=0,
+    # Lounge units cost value4 x 1000^n on this map; six queue places can be added (5 to 10).
+    buildings=_lounges(4, level=2000, unit=5000, queue=10000, units=4, queue_steps=6)
+    + _entrances(buy=5000000, level=2000) + [Building("停车场", 10)],
+    lounges=4, gyms=0,
     chapter_levels=[[5, 10, 15], [30, 60, 90], [100, 115, 130], [150, 170, 185], [200, 215, 230],
                     [245, 260, 275], [290, 305, 320], [330, 345], [360, 380, 400]],
     make_goals=[60, 150, 200, 300, 500, 700, 1000, 1400, 2000],
@@ -423,7 +428,8 @@ def tutorial(m):
         Step(1, ("欢迎来到你的工厂！我是厂长助理。", "Welcome to your factory! I am your assistant."), auto_skip=3),
         Step(2, ("第一位工人开车来上班了。", "The first worker is driving in."), auto_skip=4),
         Step(3, ("工人先在入口排队安检。", "Workers queue at the entrance first."), auto_skip=4),
-        Step(4, ("然后去更衣室换上工作服。", "Then they change in the changing room."), auto_skip=4),
+        Step(4, ("然后去更衣室换上工作服。", "Then they change in the changing room.") if m.gyms else
+             ("然后走向工位。", "Then they head for the stations."), auto_skip=4),
         Step(5, (f"工人到了工位，{v}就开始加工。", f"Once a worker reaches a station, work on the {m.vehicle_en} starts.")),
         Step(6, (f"每道工序都让{v}更值钱。", f"Every step makes the {m.vehicle_en} worth more.")),
         Step(7, (f"{v}下线后立刻卖出，金币到手！", f"Finished {m.vehicle_en}s sell at once for coins!")),
@@ -431,7 +437,7 @@ def tutorial(m):
         Step(9, ("休息好了再回来干活。", "Then they come back to work.")),
         Step(10, ("我们来让工厂赚得更多吧。", "Let's make the factory earn more.")),
         Step(11, ("点击底盘工位，把它升到15级。", "Tap the chassis station and raise it to level 15."), arrow="JIQI"),
-        Step(12, finger="btnUpgrade", canvas="UPGRADE"),
+        Step(12, finger="btnUpgradeMachine", canvas="UPGRADE"),
         Step(13, ("等级越高，每辆车卖得越贵。", "The higher the level, the more each vehicle sells for.")),
         Step(14, finger="返回升级", canvas="UPGRADE"),
         Step(15, ("这是停车场，开车来的工人停在这里。", "This is the car park, where driving workers park."), arrow="PARKLOT"),
@@ -443,35 +449,35 @@ def tutorial(m):
         Step(21, ("工人要通过入口才能进厂。", "Workers come in through the entrances.")),
         Step(22, ("这是入口闸机。", "This is the entrance gate."), arrow="ZHAKOU"),
         Step(23, ("升级入口，让工人进来得更快。", "Upgrade the entrance to let workers in faster.")),
-        Step(24, finger="btnUpgrade", canvas="RUKOU"),
+        Step(24, finger="btnUpgradeEntrance", canvas="RUKOU"),
         Step(25, ("入口升级了！", "The entrance is faster now!")),
         Step(26, finger="返回入口", canvas="RUKOU"),
         Step(27, ("你已经学会经营工厂了，去赚钱吧！", "You know how to run the factory. Go and earn!"), over=True),
         Step(28, ("金币够了，建造第二个工位吧！", "You have the coins: build the second station!")),
-        Step(29, finger="btnBuild"),
+        Step(29, finger="btnHomeBuild"),
         Step(30, ("这里是所有工位，选择第二个。", "Here are all the stations. Pick the second one."), canvas="BUILD"),
-        Step(31, finger="btnBuild2", canvas="BUILD"),
+        Step(31, finger="btnBuildItem2", canvas="BUILD"),
         Step(32, (f"新工位建好了，每辆{v}又多了一道增值工序。", f"Built! Every {m.vehicle_en} now gains value at one more step.")),
         Step(33, finger="返回建造", canvas="BUILD"),
         Step(34, ("继续赚钱，建造更多工位吧。", "Keep earning and build more stations."), over=True),
         Step(35, ("你已经是大富豪了！新的工厂在等你。", "You are rich! A new factory awaits.")),
-        Step(36, finger="btnChangeScene"),
+        Step(36, finger="btnHomeChangeScene"),
         Step(37, ("在这里可以购买嘟嘟车工厂。", "You can buy the tuk-tuk factory here."), canvas="CHANGESCENE"),
-        Step(38, finger="btnBuyScene", canvas="CHANGESCENE"),
+        Step(38, finger="btnBuyScene2", canvas="CHANGESCENE"),
         Step(39, ("随时都可以回来购买。", "Come back to buy it whenever you like."), over=True),
         Step(40, ("欢迎来到嘟嘟车工厂！", "Welcome to the tuk-tuk factory!")),
         Step(41, ("这里的收益是汽车工厂的10倍。", "It earns ten times as much as the car factory.")),
-        Step(42, finger="btnBuild"),
+        Step(42, finger="btnHomeBuild"),
         Step(43, ("这里的工位和汽车工厂一样依次解锁。", "Stations unlock in turn, as in the car factory."), canvas="BUILD"),
         Step(44, finger="返回建造", canvas="BUILD"),
         Step(45, ("祝你生意兴隆！", "Good luck with the new factory!"), over=True),
-        Step(101, finger=""),
+        Step(101),
         Step(102, ("天上飘来了气球，点击它能叫来更多工人！", "Balloons bring extra workers: tap them!")),
         Step(103, finger="balloon"),
         Step(104, ("很好！气球随时都会出现。", "Well done! Balloons come back now and then."), over=True),
-        Step(201, finger=""),
+        Step(201),
         Step(202, ("入口排起了长队，按住入口可以加速！", "The entrance is busy: hold it down to speed it up!")),
-        Step(203, finger="rukou"),
+        Step(203, finger="entranceGate"),
         Step(204, ("加速结束，记得升级入口哦。", "Remember to upgrade the entrances, too."), over=True),
     ]
     return sorted(steps, key=lambda s: s.id)
@@ -548,19 +554,25 @@ def tasks(m):
             t.reward = _chapter_reward(m, c)
         out += chapter
     # The tail: level goals from tail_start to 1000, evenly spread so that the tasks fill up to
-    # TASK_COUNT; every second goal brings a parts goal too.
+    # TASK_COUNT; every second goal brings a parts goal too, for the stations in turn.
     goals = (TASK_COUNT - len(out)) * 2 // 19
     levels = [int(round((m.tail_start + (1000 - m.tail_start) * i / (goals - 1)) / 10)) * 10 for i in range(goals)]
+    makes = 0
+
+    def make_task(lv):
+        nonlocal makes
+        makes += 1
+        out.append(_make_task(m, st[(makes - 1) % 9], m.tail_make * makes))
+        out[-1].reward = _tail_reward(m, lv)
+
     for n, lv in enumerate(levels, start=1):
         for j in range(9, 0, -1):
             out.append(_level_task(st[j - 1], lv))
             out[-1].reward = _tail_reward(m, lv)
         if n % 2 == 0:
-            out.append(_make_task(m, st[(n // 2 - 1) % 9], m.tail_make * n))
-            out[-1].reward = _tail_reward(m, lv)
+            make_task(lv)
     while len(out) < TASK_COUNT:
-        out.append(_make_task(m, st[len(out) % 9], m.tail_make * (len(out) % 50 + 1)))
-        out[-1].reward = _tail_reward(m, 1000)
+        make_task(1000)
     del out[TASK_COUNT:]
     for i, t in enumerate(out, start=1):
         if i % 5 == 0:

@@ -16,6 +16,7 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
+sys.dont_write_bytecode = True  # keep the tree free of __pycache__
 sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(ROOT / "tools" / "localenum"))
 

@@ -124,6 +124,23 @@ TEST(Balance, SecondMapMilestones) {
     EXPECT_LE(*m.incomeFloorReached, 5.0 * kMinute);
 }
 
+TEST(Balance, ANewStationCatchesUpForNoMoreThanItsPrice) {
+    // Each line and software level a new station needs to keep pace with the others costs at most
+    // the station itself; dearer ones would make a new station slow the whole line down.
+    for (int map : {1, 2}) {
+        LoadMap(map);
+        FactoryModel model;
+        for (std::size_t i = 1; i < model.stations.size(); ++i) {
+            const auto& s = model.stations[i];
+            const auto& first = model.First(s);
+            for (int n = 1; n < FactoryModel::kMaxLines; ++n)
+                EXPECT_LE(BalanceRules::GetUpgradeCanavBuyCost(n, first), s.buildCost) << "map " << map << " " << s.name;
+            for (int lv = 1; lv < FactoryModel::kMaxSoftware; ++lv)
+                EXPECT_LE(BalanceRules::GetUpgradeCanavRJCost(lv, first), s.buildCost) << "map " << map << " " << s.name;
+        }
+    }
+}
+
 TEST(Balance, NewGameBuysItsFirstUpgradesAtOnce) {
     LoadMap(1);
     ASSERT_NE(ConfigManager::Instance().GetJianZhuConfig("入口1"), nullptr);
