@@ -122,9 +122,9 @@ struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 template <class T>
-struct IsVector : std::false_type {};
+struct IsFieldVector : std::false_type {};
 template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {
+struct IsFieldVector<std::vector<T, A>> : std::true_type {
     using Element = T;
 };
 template <class T>
@@ -286,8 +286,8 @@ FieldType MakeFieldType() {
             return true;
         };
         t.getAsset = [](const void* f) -> std::shared_ptr<Asset> { return *static_cast<const M*>(f); };
-    } else if constexpr (IsVector<M>::value) {
-        using E = typename IsVector<M>::Element;
+    } else if constexpr (IsFieldVector<M>::value) {
+        using E = typename IsFieldVector<M>::Element;
         static_assert(!std::is_same_v<E, bool>, "use std::vector<int> or a record for flags");
         t.kind = FieldKind::List;
         t.typeName = "list";

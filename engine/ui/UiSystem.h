@@ -1,0 +1,69 @@
+#pragma once
+// UiSystem: the engine's UI state. It knows the enabled canvases, runs the UI pass at
+// FrameStage::UI (root canvases placed over the screen, list layouts applied, rectangles
+// brought in line, the draw list rebuilt), hit-tests UI elements, and owns the EventSystem.
+// Made by the first canvas that is enabled, or by Of.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawItem.h"
+
+namespace gh {
+
+class UiSystem final : public EngineModule {
+public:
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    static UiSystem& Of(Engine& engine);
+    static UiSystem* Current();
+
+    Engine& engine() const { return engine_; }
+    EventSystem& events() { return *events_; }
+
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
+    // The canvases that draw on their own (roots and those with overrideSorting), bottom first.
+    std::vector<Canvas*> Layers() const;
+
+    // The UI pass; the engine runs it at FrameStage::UI.
+    void LayoutPass();
+    // What the last UI pass drew, bottom first.
+    const std::vector<UiDrawItem>& drawList() const { return drawList_; }
+
+    // Graphics under a screen point that take hits, topmost first.
+    std::vector<Graphic*> RaycastAll(Vec2 screenPosition) const;
+    Graphic* Raycast(Vec2 screenPosition) const;
+
+    // Every active UI object in draw order, with the canvas-group state it is under.
+    struct Visit {
+        SceneObject& object;
+        const CanvasGroup::State& group;
+        const Canvas& layer;
+    };
+    void Walk(bool applyLayouts, const std::function<void(const Visit&)>& fn) const;
+
+private:
+    void VisitObject(SceneObject& o, CanvasGroup::State group, const Canvas& layer, bool layerRoot,
+                     bool applyLayouts, const std::function<void(const Visit&)>& fn) const;
+    void AddDrawItems(const Visit& v);
+
+    Engine& engine_;
+    std::unique_ptr<EventSystem> events_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<UiDrawItem> drawList_;
+    StageHookId inputHook_ = 0;
+    StageHookId uiHook_ = 0;
+};
+
+}  // namespace gh
