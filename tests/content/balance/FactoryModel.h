@@ -1,30 +1,21 @@
 #pragma once
-// A headless model of one map's production line for the balance checks. Cars pass every built
-// station in turn, so the line makes as many cars per second as its slowest station (lines /
-// (work seconds + clip seconds)), and never more than the one car per second the spawner lets in;
-// each car sells for the sum of its stations' unit prices. The model leaves out what the scene
-// adds or takes on top: boosts, rewards, advertisements, offline income, walking times, and the
-// workers (it assumes the rooms and entrances keep every station staffed).
+// A headless model of one map's production line for the balance checks, played on the real
+// economy: the stations' levels, lines and software live in the map's record, prices come from
+// RuleManager and the hub (GlobalData), and purchases change the record as the station, build and
+// upgrade screens do. Cars pass every built station in turn, so the line makes as many cars a
+// second as its slowest station (lines / (work seconds + clip seconds)), and never more than the
+// one car a second the spawner lets in; each car sells for the hub's sale money of all stations.
+// Left out is what the scene adds on top: boosts, rewards, advertisements, offline income, walking
+// times and the workers (the rooms and entrances are assumed to keep every station staffed).
 
 #include <cstdint>
-#include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/platform/BigInt.h"
-#include "src/data/Table.h"
-
-struct StationState {
-    std::int32_t id = 0;  // station number
-    std::string name;     // upgrade group (nameK)
-    gh::BigInt buildCost;
-    float clipSeconds = 0.0f;
-    bool built = false;
-    std::int32_t lvPart = 1;
-    std::int32_t idXL = 1;
-    std::int32_t lvRuanJian = 1;
-    std::int32_t liuShuiNum = 1;
-};
+#include "src/data/UpgradeCanavsConfigData.h"
+#include "tests/content/balance/EconomyHarness.h"
 
 enum class PurchaseKind { Level, Line, Software, Build };
 
@@ -35,30 +26,45 @@ struct Purchase {
 
 class FactoryModel {
 public:
-    // Reads the stations of the current ConfigManager tables; station 1 is built.
-    FactoryModel();
+    explicit FactoryModel(EconomyHarness& economy);
 
     static constexpr double kMaxCarsPerSecond = 1.0;  // the spawner lets in one car a second at most
-    static constexpr std::int32_t kMaxLines = 4;
-    static constexpr std::int32_t kMaxSoftware = 10;
+    static constexpr std::int32_t kMaxLines = 4;      // ConfigManager::LiuShuiXianNumMax
+    static constexpr std::int32_t kMaxSoftware = 10;  // ConfigManager::ruanjianLVMax
 
-    std::vector<StationState> stations;
+    struct Station {
+        std::int32_t id = 0;  // station number
+        std::string name;     // the build row's nameK, the upgrade group
+        gh::BigInt buildCost;
+    };
+    std::vector<Station> stations;  // in build order
 
-    const UpgradeCanavsConfigData& Row(const StationState& s) const;    // current sub-stage
-    const UpgradeCanavsConfigData& First(const StationState& s) const;  // sub-stage 1
-    std::int32_t MaxLevel(const StationState& s) const;                 // the last row's maxLV
+    bool Built(std::size_t i) const;
+    // The station's upgrade record; only for a built station.
+    const ItemUpgradeUIDomain& Record(std::size_t i) const;
+    const UpgradeCanavsConfigData& Row(std::size_t i) const;    // its current sub-stage
+    const UpgradeCanavsConfigData& First(std::size_t i) const;  // its sub-stage 1
+    std::int32_t MaxLevel(std::size_t i) const;                 // the last row's maxLV
 
-    double UnitPrice(const StationState& s) const;  // coins per car at this station
-    double CarsPerSecond(const StationState& s) const;
+    double CarsPerSecond(std::size_t i) const;
     double CarsPerSecond() const;  // of the whole line
     double IncomePerSecond() const;
 
-    // Whether the purchase can still be made, its coins, and the state after it.
     bool CanBuy(const Purchase& p) const;
     gh::BigInt Cost(const Purchase& p) const;
     void Apply(const Purchase& p);
 
-    std::int32_t BuiltCount() const;
-    // The station that would be built next, or stations.size() when all are built.
-    std::size_t NextToBuild() const;
+    std::size_t NextToBuild() const;  // stations.size() when all are built
+
+    // The station records, to try purchases and take them back.
+    struct Saved {
+        std::map<std::int32_t, ItemUpgradeUIDomain> upgrades;
+        std::map<std::int32_t, ItemBuildUIDomain> builds;
+    };
+    Saved Save() const;
+    void Restore(const Saved& saved);
+
+private:
+    ItemUpgradeUIDomain& RecordOf(std::size_t i) const;
+    EconomyHarness& economy_;
 };
