@@ -1,12 +1,20 @@
 """The recipe of both maps' tables: names, the balance curve and the task and tutorial plans.
 
-Money rules (what the economy does with them is in the balance test's notes):
-- A car sells for the sum of its stations' prices. Station k's prices and costs are station 1's
-  times station_ratio^(k-1); its price at level L of sub-stage i is
+Money rules (the formulas are RuleManager's; tests/content/balance plays them):
+- A car sells for the sum of its stations' prices. Station k's price, price step and level cost
+  are station 1's times station_ratio^(k-1); its price at level L of sub-stage i is
   G_i * (price + step * (L - 1)), G_i the product of the stage bonuses (1 + value10) up to i.
-- A level costs level_cost * (1.02 ^ (L - 1)); the station's sub-stage moves on when its level
+- Level L costs level_cost * price * 1.02^(L - 1); the station's sub-stage moves on when its level
   reaches the stage's last level (STAGE_ENDS), which multiplies its price by 1 + STAGE_BONUS.
-- Building station k costs build_costs[k-1]; its line and software bases are fixed shares of that.
+- Building station k costs build_costs[k-1]. Its line and software bases are small shares of
+  that, so that a new station's four lines and ten software levels each cost at most the station:
+  line 4 (100 x value4 x 1.02^500) is just under it.
+- Small stage bonuses up to level 150 keep the leveled stations' prices near a new station's,
+  so each new station still adds a good share of the income; the larger bonuses above carry the
+  long climb to the second map's price.
+
+The build prices were tuned with the balance test (tests/content/balance): change a money rule, run
+the test, and adjust them until its printed gaps grow again.
 """
 
 import math
@@ -145,23 +153,6 @@ MAP2_STATIONS = [
 ]
 
 
-def geometric(first, ratio, growth, n=9):
-    """0 for the free first station, then first, first * ratio, ... with the ratio growing by growth."""
-    out, v, r = [0], first, ratio
-    for _ in range(n - 1):
-        out.append(int(v))
-        v *= r
-        r *= growth
-    return [int(_three_digits(x)) for x in out]
-
-
-def _three_digits(x):
-    if x < 1000:
-        return x
-    p = 10 ** (len(str(int(x))) - 3)
-    return round(x / p) * p
-
-
 def _lounges(n, level, unit, queue, units, queue_steps):
     """Lounges 1..n; each is 100 times the one before. Plain "休息室" is lounge 1 again."""
     rooms = []
@@ -213,7 +204,7 @@ MAP2 = Map(
     # Tuned with the balance test: gaps from 3 to 48 minutes, each about 1.4 times the one before.
     build_costs=[0, 156000, 3390000, 46300000, 643000000, 7850000000, 93000000000, 1110000000000,
                  12100000000000],
-    # Lounge units cost value4 x 1000^n on this map; six queue places can be added (5 to 10).
+    # Lounge units cost value4 x 1000^n on this map; queues grow from 5 to 10 places (5 + 6 - 1).
     buildings=_lounges(4, level=2000, unit=5000, queue=10000, units=4, queue_steps=6)
     + _entrances(buy=5000000, level=2000) + [Building("停车场", 10)],
     lounges=4, gyms=0,
@@ -508,12 +499,12 @@ class Task:
 
 
 def _build_task(st):
-    return Task(f"建造{st.zh}", st.task_word, "建造", "", 1, (f"建造{st.zh}", f"Build the {st.en.lower()}"),
+    return Task(f"建造{st.zh}", st.task_word, "建造", "", 1, (f"建造{st.zh}", f"Build the {st.en.lower()} station"),
                 (f"建造{st.zh}工位", f"Build the {st.en.lower()} station"))
 
 
 def _level_task(st, lv):
-    return Task(f"升级{st.zh}", st.task_word, "升级", st.task_word, lv, (f"升级{st.zh}", f"Upgrade the {st.en.lower()}"),
+    return Task(f"升级{st.zh}", st.task_word, "升级", st.task_word, lv, (f"升级{st.zh}", f"Upgrade the {st.en.lower()} station"),
                 (f"把{st.zh}工位升到{lv}级", f"Raise the {st.en.lower()} station to level {lv}"))
 
 
@@ -524,7 +515,7 @@ def _make_task(m, st, n):
 
 def _lounge_open_task(n):
     return Task("开放休息室", f"休息室{n}", "建造", "", 1, ("开放休息室", "Open lounges"),
-                (f"让{n}间休息室都有饮水机", f"Put vending machines in {n} lounge{'s' if n > 1 else ''}"))
+                (f"让{n}间休息室用上饮水机", f"Furnish {n} lounge{'s' if n > 1 else ''} with vending machines"))
 
 
 def _room_level_task(room, n, lv):
