@@ -71,7 +71,8 @@ BuyerMilestones PlayMap(int map, double incomeFloor) {
         last = t;
     }
     if (m.incomeFloorReached)
-        std::printf("map %d: %.0f coins a minute from %s\n", map, incomeFloor, Clock(*m.incomeFloorReached).c_str());
+        std::printf("map %d: %.0f coins a minute from %s\n", map, incomeFloor,
+                    Clock(*m.incomeFloorReached).c_str());
     if (m.goalReached) std::printf("map %d: 10^15 coins held at %s\n", map, Clock(*m.goalReached).c_str());
     std::printf("map %d: at the end (level/sub-stage/lines/software):", map);
     for (std::size_t i = 0; i < model.stations.size(); ++i) {
@@ -137,9 +138,11 @@ TEST(Balance, ANewStationCatchesUpForNoMoreThanItsPrice) {
             const auto& s = model.stations[i];
             const auto* first = &model.First(i);
             for (int n = 1; n < FactoryModel::kMaxLines; ++n)
-                EXPECT_LE(RuleManager::GetUpgradeCanavBuyCost(n, first, first), s.buildCost) << "map " << map << " " << s.name;
+                EXPECT_LE(RuleManager::GetUpgradeCanavBuyCost(n, first, first), s.buildCost)
+                    << "map " << map << " " << s.name;
             for (int lv = 1; lv < FactoryModel::kMaxSoftware; ++lv)
-                EXPECT_LE(RuleManager::GetUpgradeCanavRJCost(lv, first, first), s.buildCost) << "map " << map << " " << s.name;
+                EXPECT_LE(RuleManager::GetUpgradeCanavRJCost(lv, first, first), s.buildCost)
+                    << "map " << map << " " << s.name;
         }
     }
 }
@@ -148,8 +151,10 @@ TEST(Balance, NewGameBuysItsFirstUpgradesAtOnce) {
     {
         EconomyHarness economy(1);
         FactoryModel model(economy);
-        EXPECT_TRUE(TutorialPurchases(economy, model)) << "the first tutorial's purchases fit the starting coins";
-        EXPECT_LT(economy.hub().GetMoney(), model.stations[1].buildCost) << "the second station is still to save for";
+        EXPECT_TRUE(TutorialPurchases(economy, model))
+            << "the first tutorial's purchases fit the starting coins";
+        EXPECT_LT(economy.hub().GetMoney(), model.stations[1].buildCost)
+            << "the second station is still to save for";
     }
     // On both maps the buyer's first purchase needs no waiting.
     for (int map : {1, 2}) {

@@ -50,7 +50,8 @@ TEST_P(CostRange, StationPricesAtEveryLevel) {
             auto C = config.GetUpgradeItemData(build->nameK, row);
             const std::string at = build->nameK + " level " + std::to_string(lv);
             ExpectInRange(RuleManager::GetUpgradeCanavLVCost(lv, C.get(), first.get()), at + " level cost");
-            ExpectInRange(RuleManager::GetUpgradeCanavLVCost2(lv, C.get(), first.get()), at + " shown level cost");
+            ExpectInRange(RuleManager::GetUpgradeCanavLVCost2(lv, C.get(), first.get()),
+                          at + " shown level cost");
             const gh::BigInt price = RuleManager::GetUpgradeCanavsDanJian(lv, C.get());
             ExpectInRange(price, at + " sale price");
             EXPECT_GE(price, previousPrice) << at;
@@ -85,7 +86,8 @@ TEST_P(CostRange, RoomEntranceWardrobeAndCarParkPrices) {
         }
         if (name.starts_with("休息室"))
             for (std::int32_t k = 0; k <= static_cast<std::int32_t>(row->value8); ++k)
-                ExpectInRange(RuleManager::GetRestLineCost(r, k), name + " queue place " + std::to_string(k + 1));
+                ExpectInRange(RuleManager::GetRestLineCost(r, k),
+                              name + " queue place " + std::to_string(k + 1));
         if (name.starts_with("入口")) ExpectInRange(RuleManager::GetRuKouBuyCost(r, 1), name + " purchase");
     }
     auto maxOf = [&](const char* name) {
@@ -94,11 +96,14 @@ TEST_P(CostRange, RoomEntranceWardrobeAndCarParkPrices) {
     };
     const auto park = config.GetJianZhuConfig("停车场");
     for (std::int32_t lv = 1; lv <= maxOf("停车场"); ++lv)
-        ExpectInRange(RuleManager::GetTCCUpgradeTccCost(park.get(), lv), "car park level " + std::to_string(lv));
+        ExpectInRange(RuleManager::GetTCCUpgradeTccCost(park.get(), lv),
+                      "car park level " + std::to_string(lv));
     for (std::int32_t lv = 1; lv <= maxOf("停车场车流量"); ++lv)
-        ExpectInRange(RuleManager::GetTCCUpgradeEnterCost(park.get(), lv), "car flow level " + std::to_string(lv));
+        ExpectInRange(RuleManager::GetTCCUpgradeEnterCost(park.get(), lv),
+                      "car flow level " + std::to_string(lv));
     for (std::int32_t lv = 1; lv <= maxOf("停车场人流量"); ++lv)
-        ExpectInRange(RuleManager::GetTCCUpgradeEnterWokerCost(park.get(), lv), "walk-in level " + std::to_string(lv));
+        ExpectInRange(RuleManager::GetTCCUpgradeEnterWokerCost(park.get(), lv),
+                      "walk-in level " + std::to_string(lv));
 }
 
 TEST_P(CostRange, BuildPricesAndTaskRewards) {
@@ -108,7 +113,8 @@ TEST_P(CostRange, BuildPricesAndTaskRewards) {
     for (const auto& task : config.config->TaskData) {
         ExpectInRange(task->Reward, "task " + std::to_string(task->ID));
         if (task->MoneyType != 1) {
-            EXPECT_EQ(task->Reward, std::trunc(task->Reward)) << "task " << task->ID << " pays whole diamonds";
+            EXPECT_EQ(task->Reward, std::trunc(task->Reward))
+                << "task " << task->ID << " pays whole diamonds";
             EXPECT_LE(task->Reward, 1000.0f) << "task " << task->ID;
         }
     }

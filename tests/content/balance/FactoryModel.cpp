@@ -122,7 +122,8 @@ void FactoryModel::Apply(const Purchase& p) {
             ++r.lvPart;
             // The upgrade screen's level bar: once it fills, the next sub-stage starts.
             const auto& row = Row(i);
-            if (r.lvPart >= row.maxLV && ConfigManager::Instance().GetUpgradeItemData(r.nameDL, r.idXL + 1)) ++r.idXL;
+            if (r.lvPart >= row.maxLV && ConfigManager::Instance().GetUpgradeItemData(r.nameDL, r.idXL + 1))
+                ++r.idXL;
             break;
         }
         case PurchaseKind::Line:

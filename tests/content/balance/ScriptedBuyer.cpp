@@ -23,10 +23,12 @@ std::optional<Purchase> CheapestSpeedStep(const FactoryModel& model, std::size_t
 
 }  // namespace
 
-ScriptedBuyer::ScriptedBuyer(EconomyHarness& economy, FactoryModel& model) : economy_(economy), model_(model) {}
+ScriptedBuyer::ScriptedBuyer(EconomyHarness& economy, FactoryModel& model)
+    : economy_(economy), model_(model) {}
 
-void ScriptedBuyer::Consider(const Purchase& first, const gh::BigInt& firstCost, double bundleCost, double income,
-                             std::optional<double> goal, std::optional<Choice>& best, double& bestScore) const {
+void ScriptedBuyer::Consider(const Purchase& first, const gh::BigInt& firstCost, double bundleCost,
+                             double income, std::optional<double> goal, std::optional<Choice>& best,
+                             double& bestScore) const {
     const double gain = model_.IncomePerSecond() - income;  // the model stands after the purchases
     if (gain <= 0.0) return;
     double score = bundleCost / gain;  // seconds to pay for itself
@@ -115,7 +117,8 @@ std::optional<ScriptedBuyer::Choice> ScriptedBuyer::Best(std::optional<double> g
     return best;
 }
 
-BuyerMilestones ScriptedBuyer::Play(const gh::BigInt& goalCoins, double incomeFloorPerMinute, double maxSeconds) {
+BuyerMilestones ScriptedBuyer::Play(const gh::BigInt& goalCoins, double incomeFloorPerMinute,
+                                    double maxSeconds) {
     BuyerMilestones m;
     GlobalData& hub = economy_.hub();
     auto snapshot = [&](std::int32_t station) {

@@ -38,8 +38,8 @@ public:
     // The purchase the buyer makes next.
     struct Choice {
         Purchase first;
-        gh::BigInt cost;        // of the first purchase alone
-        double gain = 0.0;      // income per second the whole look-ahead adds
+        gh::BigInt cost;    // of the first purchase alone
+        double gain = 0.0;  // income per second the whole look-ahead adds
         double bundleCost = 0.0;
     };
     std::optional<Choice> Best(std::optional<double> goalCoins);

@@ -48,7 +48,9 @@ void MaxOut(GameDataDomain& r, int map) {
         r.rukouList.push_back(e);
     }
     if (auto wardrobe = config.GetJianZhuConfig("更衣室")) r.gysRoomDict[1].lv = wardrobe->maxLV;
-    auto maxOf = [&](const char* name) { return FindRow(config.config->ConfigMaxLvDataBynameK, name)->MaxLv; };
+    auto maxOf = [&](const char* name) {
+        return FindRow(config.config->ConfigMaxLvDataBynameK, name)->MaxLv;
+    };
     r.parkLot.lvPark = maxOf("停车场");
     r.parkLot.lvEnter = maxOf("停车场车流量");
     r.parkLot.lvEnterWoker = maxOf("停车场人流量");
@@ -64,7 +66,8 @@ protected:
 TEST_P(TaskChecker, NoTaskIsDoneInANewGame) {
     for (const auto& task : ConfigManager::Instance().config->TaskData) {
         float progress = 0.0f;
-        EXPECT_FALSE(TaskManager::IsDone(task.get(), progress)) << "task " << task->ID << " " << task->TaskName;
+        EXPECT_FALSE(TaskManager::IsDone(task.get(), progress))
+            << "task " << task->ID << " " << task->TaskName;
     }
 }
 
@@ -73,7 +76,8 @@ TEST_P(TaskChecker, EveryTaskIsDoneAtTheTablesMaxima) {
     for (const auto& task : ConfigManager::Instance().config->TaskData) {
         float progress = 0.0f;
         EXPECT_TRUE(TaskManager::IsDone(task.get(), progress))
-            << "task " << task->ID << " " << task->TaskName << " / " << task->TaskDes << " / " << task->TaskObj;
+            << "task " << task->ID << " " << task->TaskName << " / " << task->TaskDes << " / "
+            << task->TaskObj;
         EXPECT_EQ(progress, 1.0f) << "task " << task->ID;
     }
 }

@@ -43,7 +43,7 @@ int StationOfName(std::string_view name, int map) {
 
 std::string ShortNameOfStation(int n) {
     static const std::array<const char*, 9> names = {"底盘", "轮胎", "车身", "引擎", "内饰",
-                                                      "门窗", "涂装", "质量", "性能"};
+                                                     "门窗", "涂装", "质量", "性能"};
     return n >= 1 && n <= 9 ? names[static_cast<std::size_t>(n - 1)] : "no";
 }
 
@@ -58,7 +58,7 @@ int Engine(int map) {
 
 std::vector<StationWord> BuildTaskWords(int map) {
     return {{"轮胎", 2}, {"车身", Body(map)}, {"引擎", Engine(map)}, {"内饰", 5},
-            {"门窗", 6}, {"涂装", 7},         {"质量检查", 8},        {"性能改造", 9}};
+            {"门窗", 6}, {"涂装", 7},         {"质量检查", 8},       {"性能改造", 9}};
 }
 
 std::vector<StationWord> LevelTaskWords(int map) {
@@ -94,10 +94,26 @@ std::vector<std::string> BuildingNames(int map) {
 }
 
 bool IsCanvasName(std::string_view name) {
-    static const std::array<std::string_view, 20> names = {
-        "SHOUYE",      "BUILD",   "TASK",      "RUKOU",          "OFFLINE",        "SETTING",  "CHANGESCENE",
-        "DATAGET",     "REST",    "UPGRADE",   "PARK",           "POPUP",          "RECRUIT",  "SHOP",
-        "Canvas_GengYiShi", "Canvas_gym", "Canavs_AD", "Canvas_restMap2", "Canvas_Privilege", "Canvas_popupSis"};
+    static const std::array<std::string_view, 20> names = {"SHOUYE",
+                                                           "BUILD",
+                                                           "TASK",
+                                                           "RUKOU",
+                                                           "OFFLINE",
+                                                           "SETTING",
+                                                           "CHANGESCENE",
+                                                           "DATAGET",
+                                                           "REST",
+                                                           "UPGRADE",
+                                                           "PARK",
+                                                           "POPUP",
+                                                           "RECRUIT",
+                                                           "SHOP",
+                                                           "Canvas_GengYiShi",
+                                                           "Canvas_gym",
+                                                           "Canavs_AD",
+                                                           "Canvas_restMap2",
+                                                           "Canvas_Privilege",
+                                                           "Canvas_popupSis"};
     for (auto n : names)
         if (n == name) return true;
     return false;

@@ -27,12 +27,14 @@ TEST_P(OfferTables, ThreeMapCardsAndTheSecondMapsPrice) {
     ASSERT_EQ(t->SceneData.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(t->SceneData[static_cast<std::size_t>(i)]->ID, i + 1);
     EXPECT_EQ(gh::BigInt::Parse(FindRow(t->SceneDataByID, 1)->BuyCost), 0);
-    EXPECT_EQ(gh::BigInt::Parse(FindRow(t->SceneDataByID, 2)->BuyCost), gh::BigInt(ConfigManager::newSceneMoney));
+    EXPECT_EQ(gh::BigInt::Parse(FindRow(t->SceneDataByID, 2)->BuyCost),
+              gh::BigInt(ConfigManager::newSceneMoney));
 }
 
 TEST_P(OfferTables, ShopBoostsFindTheirStationByNameOnThisMap) {
     const auto n = static_cast<std::int32_t>(t->ShopData.size());
-    for (std::int32_t id = 1; id <= n; ++id) ASSERT_NE(FindRow(t->ShopDataByID, id), nullptr) << "the shop lists 1 to n";
+    for (std::int32_t id = 1; id <= n; ++id)
+        ASSERT_NE(FindRow(t->ShopDataByID, id), nullptr) << "the shop lists 1 to n";
     auto text = [&](LocalEnum key) {
         auto row = TextOf(*t, key);
         return row ? row->Chinese : std::string();
@@ -150,7 +152,8 @@ TEST_P(OfferTables, EveryTutorialPhaseRunsToItsEnd) {
     }
     // The steps whose tap presses a button for the player point the finger at it.
     for (int id : {12, 18, 24, 31, 103, 203}) EXPECT_TRUE(FindRow(t->TalkDataByid, id)->isShowFinger) << id;
-    for (const auto& step : t->TalkData) EXPECT_TRUE(inPhase.count(step->id)) << "step " << step->id << " in no phase";
+    for (const auto& step : t->TalkData)
+        EXPECT_TRUE(inPhase.count(step->id)) << "step " << step->id << " in no phase";
     EXPECT_NE(TextOf(*t, LocalEnum::GuidTalkerName), nullptr);
 }
 

@@ -15,7 +15,8 @@ namespace {
 // The paths as the upgrade, statistics, build, recruit, shop and map-selection screens build them.
 std::set<std::string> PicturePaths(const Table& t) {
     std::set<std::string> paths;
-    for (const auto& r : t.UpgradeCanavsConfigData) paths.insert("ui/图标/" + r->nameDaLei + "/" + r->imgIcon);
+    for (const auto& r : t.UpgradeCanavsConfigData)
+        paths.insert("ui/图标/" + r->nameDaLei + "/" + r->imgIcon);
     for (const auto& r : t.BuildCanavsConfigData) {
         paths.insert("ui/图标/" + r->nameK + "/" + r->imgIcon);
         paths.insert("ui/图标/" + r->nameK + "/" + r->imgIconBg);
@@ -33,7 +34,8 @@ std::set<std::string> PicturePaths(const Table& t) {
 
 bool PictureExists(const std::string& path) {
     for (const char* ext : {".png", ".jpg"})
-        if (std::filesystem::is_regular_file(std::filesystem::path(GH_CONTENT_DIR) / (path + ext))) return true;
+        if (std::filesystem::is_regular_file(std::filesystem::path(GH_CONTENT_DIR) / (path + ext)))
+            return true;
     return false;
 }
 

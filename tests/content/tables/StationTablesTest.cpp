@@ -33,7 +33,8 @@ TEST_P(StationTables, BuildListHasNineStationsNamedForTheirNumber) {
         EXPECT_GT(*cost, previous) << "each station costs more than the one before";
         previous = *cost;
     }
-    EXPECT_EQ(gh::BigInt::Parse(FindRow(t->BuildCanavsConfigDataByid, 1)->cost), 0) << "the first station is free";
+    EXPECT_EQ(gh::BigInt::Parse(FindRow(t->BuildCanavsConfigDataByid, 1)->cost), 0)
+        << "the first station is free";
     if (map() == 1) {
         // The tutorial prompts for the second station once the coins reach newMachineMoney.
         EXPECT_LE(gh::BigInt::Parse(FindRow(t->BuildCanavsConfigDataByid, 2)->cost),
@@ -56,7 +57,9 @@ TEST_P(StationTables, EveryStationHasFifteenContiguousRowsUpToTheTopLevel) {
         EXPECT_GT(first.value4, 0.0f);
         EXPECT_GT(first.value7, 0.0f);
         EXPECT_GT(first.value9, 0.0f);
-        EXPECT_GT(first.value8 - first.value9 * static_cast<float>(ConfigManager::Instance().ruanjianLVMax - 1), 0.0f);
+        EXPECT_GT(
+            first.value8 - first.value9 * static_cast<float>(ConfigManager::Instance().ruanjianLVMax - 1),
+            0.0f);
         std::int32_t expectedMin = 1;
         for (int i = 1; i <= kRowsPerStation; ++i) {
             const auto& r = *rows[static_cast<std::size_t>(s * kRowsPerStation + i - 1)];

@@ -17,8 +17,9 @@ const char* const kSkipWords[] = {"更衣室", "停车场", "入口", "车流量
 // What the checker will compare for a task, read the way it reads the texts: the first word found
 // in the documented order decides. Empty when it recognises nothing.
 struct Goal {
-    std::string what;    // "station", "lounges", "entrances", "lounge", "queue", "gym", "entrance", "wardrobe", "park"
-    int number = 0;      // station or room number, or the count asked for
+    std::string
+        what;  // "station", "lounges", "entrances", "lounge", "queue", "gym", "entrance", "wardrobe", "park"
+    int number = 0;         // station or room number, or the count asked for
     std::int32_t most = 0;  // the highest value the goal can take on this map
 };
 
@@ -28,7 +29,7 @@ int FirstDigit(std::string_view text, std::initializer_list<int> digits) {
     return 0;
 }
 
-std::optional<Goal> BuildGoal(const TaskData& task, int map, const Table& t) {
+std::optional<Goal> BuildGoal(const TaskData& task, int map) {
     for (const auto& w : BuildTaskWords(map))
         if (Contains(task.TaskDes, w.word)) return Goal{"station", w.station, 1};
     if (Contains(task.TaskDes, "休息室")) {
@@ -40,7 +41,6 @@ std::optional<Goal> BuildGoal(const TaskData& task, int map, const Table& t) {
         const int n = FirstDigit(task.TaskDes, {1, 2, 3, 4, 5});
         if (n) return Goal{"entrances", n, 5};
     }
-    (void)t;
     return std::nullopt;
 }
 
@@ -88,7 +88,8 @@ std::optional<Goal> LevelGoal(const TaskData& task, int map, const Table& t) {
 
 std::optional<Goal> MakeGoal(const TaskData& task, int map) {
     for (const auto& w : MakeTaskWords(map))
-        if (Contains(task.TaskDes, w.word)) return Goal{"station", w.station, std::numeric_limits<std::int32_t>::max()};
+        if (Contains(task.TaskDes, w.word))
+            return Goal{"station", w.station, std::numeric_limits<std::int32_t>::max()};
     return std::nullopt;
 }
 
@@ -103,13 +104,15 @@ TEST_P(TaskTable, EveryOpenedIdIsATaskTheCheckerCanFinish) {
     for (int id = 1; id <= maxId; ++id) {
         auto task = FindRow(t->TaskDataByID, id);
         ASSERT_NE(task, nullptr) << "task " << id;
-        SCOPED_TRACE("task " + std::to_string(id) + " " + task->TaskName + " / " + task->TaskDes + " / " + task->TaskObj);
-        for (const char* w : kSkipWords) EXPECT_FALSE(Contains(task->TaskName, w)) << "the task list would skip it";
+        SCOPED_TRACE("task " + std::to_string(id) + " " + task->TaskName + " / " + task->TaskDes + " / " +
+                     task->TaskObj);
+        for (const char* w : kSkipWords)
+            EXPECT_FALSE(Contains(task->TaskName, w)) << "the task list would skip it";
         EXPECT_TRUE(task->MoneyType == 1 || task->MoneyType == 2);
         EXPECT_GE(task->Reward, 1.0f);
         std::optional<Goal> goal;
         if (task->TaskType == "建造")
-            goal = BuildGoal(*task, map(), *t);
+            goal = BuildGoal(*task, map());
         else if (task->TaskType == "升级")
             goal = LevelGoal(*task, map(), *t);
         else if (task->TaskType == "生产")
@@ -118,7 +121,8 @@ TEST_P(TaskTable, EveryOpenedIdIsATaskTheCheckerCanFinish) {
         EXPECT_GE(task->TaskNum, 1);
         if (goal->what == "station" && task->TaskType == "建造") {
             EXPECT_EQ(task->TaskNum, 1);
-            EXPECT_TRUE(stationBuiltAt.emplace(goal->number, id).second) << "station " << goal->number << " twice";
+            EXPECT_TRUE(stationBuiltAt.emplace(goal->number, id).second)
+                << "station " << goal->number << " twice";
         } else if (goal->what == "lounges" || goal->what == "entrances") {
             EXPECT_LE(goal->number, goal->most);
         } else {
@@ -126,7 +130,8 @@ TEST_P(TaskTable, EveryOpenedIdIsATaskTheCheckerCanFinish) {
         }
         if (goal->what == "station" && task->TaskType != "建造") {
             // A level or parts goal of a station comes after the task that builds it.
-            EXPECT_TRUE(stationBuiltAt.count(goal->number)) << "station " << goal->number << " is not built yet";
+            EXPECT_TRUE(stationBuiltAt.count(goal->number))
+                << "station " << goal->number << " is not built yet";
         }
     }
     EXPECT_EQ(stationBuiltAt.size(), 9u) << "every station has its build task";

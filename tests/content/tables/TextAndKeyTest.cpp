@@ -15,7 +15,8 @@ namespace {
 // Keys of table rows; every other key is a screen label or a text the code shows.
 bool IsRowKey(std::string_view name) {
     static const std::regex rowKey(
-        "^(BuildConfigItem|ShopConfigItem|PopupConfigItem|TaskConfigItem|SceneChangeConfigItem|UpgradeConfigDL|"
+        "^(BuildConfigItem|ShopConfigItem|PopupConfigItem|TaskConfigItem|SceneChangeConfigItem|"
+        "UpgradeConfigDL|"
         "RecruitConfigItem|SceneChangeDesTop|Guid[0-9]).*");
     return std::regex_match(std::string(name), rowKey);
 }
@@ -26,7 +27,8 @@ void ExpectUnique(const TableRows<Row>& rows, Key Row::*column, std::string_view
     for (const auto& r : rows) ++seen[r.get()->*column];
     for (const auto& [key, n] : seen) {
         if constexpr (std::is_same_v<Key, LocalEnum>)
-            EXPECT_EQ(n, 1) << table << ": " << gh::EnumInfo<LocalEnum>::ToString(key) << " comes " << n << " times";
+            EXPECT_EQ(n, 1) << table << ": " << gh::EnumInfo<LocalEnum>::ToString(key) << " comes " << n
+                            << " times";
         else
             EXPECT_EQ(n, 1) << table << ": " << key << " comes " << n << " times";
     }
