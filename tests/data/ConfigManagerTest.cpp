@@ -208,6 +208,6 @@ TEST(ConfigManager, BuiltMapTablesGroupEveryStation) {
         ASSERT_NE(config.GetUpgradeItemData(build->nameK, 1), nullptr) << build->nameK;
         EXPECT_EQ(config.GetUpgradeLastItemData(build->nameK)->maxLV, 1000) << build->nameK;
     }
-    EXPECT_NE(config.GetJianZhuConfig("更衣室"), nullptr);
+    EXPECT_NE(config.GetJianZhuConfig("停车场"), nullptr);
     EXPECT_NE(config.GetPopupData("ad1"), nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "src/data/OxTable.h"
 #include "src/data/TableBytesSource.h"
+#include "tests/data/TableBytes.h"
 
 namespace {
 
@@ -35,10 +37,41 @@ public:
     ~QuietConsole() { gh::Log::SetConsoleEnabled(true); }
 };
 
+std::uint32_t ReadU32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::uint32_t>(b.at(at)) | static_cast<std::uint32_t>(b.at(at + 1)) << 8 |
+           static_cast<std::uint32_t>(b.at(at + 2)) << 16 | static_cast<std::uint32_t>(b.at(at + 3)) << 24;
+}
+
+// The built file with only the first rows of each table, so that the runs over every byte stay
+// short however many rows the game's tables hold.
+std::vector<std::uint8_t> FirstRowsOf(const std::vector<std::uint8_t>& file, std::uint32_t rowsPerTable) {
+    TableBytes out;
+    std::size_t at = 4 + ReadU32(file, 0) + 4;  // header text and version
+    out.bytes.assign(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(at));
+    while (at + 4 <= file.size()) {
+        const std::size_t nameAt = at + 4;
+        const std::size_t countAt = nameAt + 4 + ReadU32(file, nameAt);
+        const std::uint32_t count = ReadU32(file, countAt);
+        std::size_t row = countAt + 4;
+        out.bytes.insert(out.bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(at),
+                         file.begin() + static_cast<std::ptrdiff_t>(countAt));
+        out.U32(std::min(count, rowsPerTable));
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::size_t end = row + 4 + ReadU32(file, row);
+            if (i < rowsPerTable)
+                out.bytes.insert(out.bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(row),
+                                 file.begin() + static_cast<std::ptrdiff_t>(end));
+            row = end;
+        }
+        at = row;
+    }
+    return out.bytes;
+}
+
 std::vector<std::uint8_t> RealTable() {
     auto bytes = ReadTableFileFromDir(GH_RES_DIR, "GameTableK1");
     EXPECT_TRUE(bytes.has_value()) << "the build writes GameTableK1 to " << GH_RES_DIR;
-    return bytes.value_or(std::vector<std::uint8_t>{});
+    return bytes ? FirstRowsOf(*bytes, 4) : std::vector<std::uint8_t>{};
 }
 
 }  // namespace
