@@ -2,11 +2,13 @@
 #include "src/framework/FrameworkTypes.h"
 
 #include "src/framework/Coroutiner.h"
+#include "src/framework/OxAudio.h"
 #include "src/framework/OxCoroutine.h"
 #include "src/framework/OxDontDestory.h"
 #include "src/framework/OxMessageT.h"
 #include "src/framework/OxPool.h"
 #include "src/framework/OxTime.h"
+#include "src/framework/TestSound.h"
 
 void RegisterFrameworkTypes(gh::TypeRegistry& registry) {
     registry.Register<Oxbow::OxDontDestory>("OxDontDestory");
@@ -16,4 +18,6 @@ void RegisterFrameworkTypes(gh::TypeRegistry& registry) {
     registry.Register<Oxbow::Coroutiner>("Coroutiner");
     registry.Register<Oxbow::OxPool>("OxPool");
     registry.Register<Oxbow::OxCamera>("OxCamera");
+    registry.Register<Oxbow::OxAudio>("OxAudio");
+    registry.Register<TestSound>("TestSound");
 }
