@@ -112,10 +112,8 @@ void OxAudioSource::Stop(bool fadeout, float fadeoutTime) {
         return;
     }
     gh::Tween::KillTweensOf(source);
-    std::weak_ptr<OxAudioSource> weak = weak_from_this();
-    FadeTo(0.0f, fadeoutTime, gh::Ease::OutQuad, [weak] {
-        if (auto p = weak.lock()) p->StopNow();
-    });
+    // The fade keeps the player alive: it may already be out of its registry.
+    FadeTo(0.0f, fadeoutTime, gh::Ease::OutQuad, [self = shared_from_this()] { self->StopNow(); });
 }
 
 void OxAudioSource::StopNow() {
