@@ -94,6 +94,7 @@ void LoadManager::LoadScene(std::int32_t sceneNum, bool isSceneChange) {
         Stall("地图数据读取失败（" + table + "），无法进入工厂");
         return;
     }
+    sceneName_ = scene;
     loadRoutine_ = StartRoutine(LoadSceneK(scene));
 }
 
@@ -154,6 +155,7 @@ void LoadManager::Update() {
     canContinue = false;
     isLoadDone = true;
     if (noticeText) noticeText->SetText("");
+    gh::Log::Info("LoadManager: " + sceneName_ + " is loaded");
     LoadDoneEvent.Raise();
     if (isLoadDone) gameObject()->SetActive(false);  // unless a subscriber started another load
 }

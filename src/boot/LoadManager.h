@@ -78,6 +78,7 @@ private:
     void Stall(const std::string& message);
 
     gh::RoutineId loadRoutine_ = 0;
+    std::string sceneName_;            // the scene being loaded
     gh::AsyncOperationPtr sceneLoad_;  // the scene load of the current routine
     bool stalled_ = false;             // a load failed: the bar stays where it is
 };
