@@ -35,7 +35,7 @@ Awaiter RealSeconds(float seconds) {
     return a;
 }
 
-Awaiter Until(std::function<bool()> predicate) {
+Awaiter detail::MakeUntil(std::function<bool()> predicate) {
     Awaiter a = Make(WaitState::Kind::Until);
     a.state.predicate = std::move(predicate);
     return a;

@@ -9,11 +9,22 @@
 // The first part runs at once inside StartRoutine; after that a routine resumes in the
 // routine step of the frame (after Update and delayed calls), never in the frame in which it
 // began waiting. `co_await OtherRoutine()` runs another routine to its end as part of this one.
+//
+// GCC 12 miscompiles a temporary that is built member by member (a lambda with captures, a braced
+// aggregate) inside a co_await expression: it destroys the captured values twice, whether the
+// routine goes on or is stopped. A wait on a predicate that owns something is therefore made in
+// its own statement; Wait::Until refuses to be awaited directly in that case:
+//
+//   auto replied = Wait::Until([request] { return request->isDone(); });
+//   co_await replied;
+//
+// The same holds for a capturing lambda or aggregate passed to a child routine in the co_await.
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/AsyncOperation.h"
@@ -109,8 +120,35 @@ Awaiter Frame();
 Awaiter Seconds(float seconds);
 // Seconds of real time (not scaled); at least one frame.
 Awaiter RealSeconds(float seconds);
-// Until the predicate is true, checked once per frame from the next frame on.
-Awaiter Until(std::function<bool()> predicate);
+// A wait whose predicate owns values; it is awaited from a named local only (see the top of
+// this file), and converts to a plain Awaiter.
+class OwningAwaiter {
+public:
+    explicit OwningAwaiter(Awaiter awaiter) : awaiter_(std::move(awaiter)) {}
+    Awaiter& operator co_await() & { return awaiter_; }
+    void operator co_await() && = delete;  // make the wait a named local first, then co_await it
+    operator Awaiter() && { return std::move(awaiter_); }
+
+private:
+    Awaiter awaiter_;
+};
+
+namespace detail {
+Awaiter MakeUntil(std::function<bool()> predicate);
+}
+
+// Until the predicate is true, checked once per frame from the next frame on. A predicate
+// object passed by value that has to be destroyed (it owns a captured value) gives an
+// OwningAwaiter.
+template <class F>
+    requires std::is_constructible_v<std::function<bool()>, F&&>
+auto Until(F&& predicate) {
+    using P = std::remove_cvref_t<F>;
+    if constexpr (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<P>)
+        return detail::MakeUntil(std::function<bool()>(std::forward<F>(predicate)));
+    else
+        return OwningAwaiter(detail::MakeUntil(std::function<bool()>(std::forward<F>(predicate))));
+}
 // Until the operation is done (a scene load, a web request).
 Awaiter For(AsyncOperationPtr operation);
 

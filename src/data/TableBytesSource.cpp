@@ -3,11 +3,21 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Engine.h"
+#include "src/framework/OxResource.h"
+
 namespace {
 
 TableBytesLoader& CurrentLoader() {
     static TableBytesLoader loader;
     return loader;
+}
+
+std::optional<std::vector<std::uint8_t>> LoadTableResource(std::string_view name) {
+    auto asset = Oxbow::OxResource::Instance().LoadRes<gh::TextAsset>(name);
+    if (!asset) return std::nullopt;
+    const std::string_view bytes = asset->bytes();
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -24,6 +34,7 @@ std::optional<std::vector<std::uint8_t>> ReadTableFileFromDir(const std::filesys
 std::optional<std::vector<std::uint8_t>> LoadTableBytes(std::string_view name) {
     const TableBytesLoader& loader = CurrentLoader();
     if (loader) return loader(name);
+    if (gh::Engine::CurrentOrNull()) return LoadTableResource(name);
     return ReadTableFileFromDir(GH_RES_DIR, name);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Where the table files' bytes come from. For now they are read by name from the build's generated
-// resources folder; the resource loader can take this over with SetTableBytesLoader, and tests point
-// it at bytes of their own.
+// Where the table files' bytes come from. While an engine runs they are the raw resource of that
+// name loaded through OxResource (the build writes "GameTableK1" and "GameTableK2" into the
+// generated resources folder, which the resources search); with no engine (tools, plain tests) the
+// file of that name is read from the generated resources folder. Tests may point it at bytes of
+// their own with SetTableBytesLoader.
 
 #include <cstdint>
 #include <filesystem>

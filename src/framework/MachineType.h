@@ -1,58 +1,12 @@
 #pragma once
-// The first map's station and line-slot names: Machine1..Machine9 are the nine stations,
-// Machine1_1..Machine9_4 the four line slots of each. A slot's name is its car-body hand-over
-// bus key; a station's name is the payload of CreateNew.
+// The first map's station and line-slot names (see MachineNames.h). A slot's name is its
+// car-body hand-over bus key; a station's name is the payload of CreateNew.
 
 #include <span>
 
 #include "engine/reflect/EnumInfo.h"
+#include "src/framework/MachineNames.h"
 
-enum class MachineType {
-    Machine1 = 0,
-    Machine2 = 1,
-    Machine3 = 2,
-    Machine4 = 3,
-    Machine5 = 4,
-    Machine6 = 5,
-    Machine7 = 6,
-    Machine8 = 7,
-    Machine9 = 8,
-    Machine1_1 = 9,
-    Machine1_2 = 10,
-    Machine1_3 = 11,
-    Machine1_4 = 12,
-    Machine2_1 = 13,
-    Machine2_2 = 14,
-    Machine2_3 = 15,
-    Machine2_4 = 16,
-    Machine3_1 = 17,
-    Machine3_2 = 18,
-    Machine3_3 = 19,
-    Machine3_4 = 20,
-    Machine4_1 = 21,
-    Machine4_2 = 22,
-    Machine4_3 = 23,
-    Machine4_4 = 24,
-    Machine5_1 = 25,
-    Machine5_2 = 26,
-    Machine5_3 = 27,
-    Machine5_4 = 28,
-    Machine6_1 = 29,
-    Machine6_2 = 30,
-    Machine6_3 = 31,
-    Machine6_4 = 32,
-    Machine7_1 = 33,
-    Machine7_2 = 34,
-    Machine7_3 = 35,
-    Machine7_4 = 36,
-    Machine8_1 = 37,
-    Machine8_2 = 38,
-    Machine8_3 = 39,
-    Machine8_4 = 40,
-    Machine9_1 = 41,
-    Machine9_2 = 42,
-    Machine9_3 = 43,
-    Machine9_4 = 44,
-};
+enum class MachineType { OX_MACHINE_NAMES(OX_MACHINE_ENUM_VALUE) };
 
 std::span<const gh::EnumEntry<MachineType>> DescribeEnum(MachineType*);

@@ -4,46 +4,35 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/AudioClip.h"
 #include "src/framework/OxAudio.h"
+#include "src/framework/OxResource.h"
 #include "src/framework/OxTime.h"
 
 namespace Oxbow {
 namespace {
 
-constexpr std::string_view kResourceLoaderObject = "(singleton) Oxbow.OxResource";
-
-// The kept object the players live under: the resource loader's own object.
-gh::Transform* PlayersParent() {
-    if (gh::SceneObject* found = gh::SceneObject::Find(kResourceLoaderObject)) return found->transform();
-    gh::SceneManager& scenes = gh::SceneManager::Current();
-    gh::SceneManager::CreationScope kept(scenes, *scenes.keptScene());
-    gh::SceneObject* made = gh::SceneObject::Create(std::string(kResourceLoaderObject));
-    gh::Object::DontDestroyOnLoad(made);
-    return made->transform();
-}
-
-// The sound clip at a resource path (WAVE files), or null.
-std::shared_ptr<gh::AudioClip> LoadSoundClip(std::string_view path) {
-    gh::Resources& resources = gh::Resources::Current();
-    resources.AddKind({"wave sound",
-                       {".wav"},
-                       &typeid(gh::AudioClip),
-                       [](const std::filesystem::path& file, std::string_view) -> std::shared_ptr<gh::Asset> {
-                           return gh::AudioClip::FromWavFile(file);
-                       }});
-    return resources.Get<gh::AudioClip>(path);
+// The sound clip at a resource path (WAVE files), or null. The resource loader reads the sounds;
+// the audio tells it how to read a WAVE file.
+std::shared_ptr<gh::AudioClip> LoadSoundClip(const std::string& path) {
+    gh::Resources::Current().AddKind(
+        {"wave sound",
+         {".wav"},
+         &typeid(gh::AudioClip),
+         [](const std::filesystem::path& file, std::string_view) -> std::shared_ptr<gh::Asset> {
+             return gh::AudioClip::FromWavFile(file);
+         }});
+    return OxResource::Instance().LoadRes<gh::AudioClip>(path);
 }
 
 }  // namespace
 
 std::shared_ptr<OxAudioSource> OxAudioSource::Create(const std::string& name, float volumeScale) {
-    gh::Transform* parent = PlayersParent();
-    gh::SceneObject* object = gh::SceneObject::Create(name, parent);
+    // The players live under the resource loader's kept object.
+    gh::SceneObject* object = gh::SceneObject::Create(name, OxResource::Instance().transform());
     auto* source = object->AddComponent<gh::AudioSource>();
     source->clip = LoadSoundClip(name);
     if (!source->clip) gh::Log::Warning("OxAudio: no sound at \"" + name + "\"; it plays silently");

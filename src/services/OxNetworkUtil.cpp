@@ -172,8 +172,8 @@ gh::Routine OxNetworkUtil::Request(gh::WebRequestInfo info, ReplyHandler handle)
         co_return;
     }
     gh::WebRequestHandle request = services->Web().Send(std::move(info));
-    // The wait is made outside the co_await: GCC 12 destroys temporaries of a co_await
-    // expression twice when a waiting routine is stopped, which would release the request twice.
+    // The wait is made outside the co_await: GCC 12 destroys the captures of a lambda written
+    // inside a co_await expression twice, which would release the request twice.
     gh::Wait::Awaiter replied = gh::Wait::Until([request] { return request->isDone(); });
     co_await replied;
     handle(*this, request->Result());
