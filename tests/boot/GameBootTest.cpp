@@ -9,6 +9,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "src/boot/DotsLoadAnim.h"
+#include "src/data/ConfigManager.h"
+#include "src/data/OxTable.h"
 #include "src/framework/OxAudio.h"
 #include "src/framework/TestSound.h"
 #include "src/state/GlobalData.h"
@@ -150,12 +152,15 @@ TEST_F(GameBootTest, TheSettingsScreensSwitchWinsOverTheSavedOneWhileTheScreenEx
 }
 
 TEST_F(GameBootTest, AFirstStartPlaysTheFirstMapsFactoryWithItsMusic) {
+    SetTableBytesLoader(nullptr);  // the tables come through the resource loader, as in the game
     StartGearhaven(engine);
     ASSERT_NE(LoadManager::Instance, nullptr);
     LoadManager::Instance->LoadDoneEvent.Subscribe([this] { ++loadsDone; });
     ASSERT_TRUE(RunUntilLoaded(10.0f));
     EXPECT_EQ(ActiveScene(), "GameScene");
     EXPECT_EQ(loadsDone, 1);
+    EXPECT_FALSE(OxTable::Instance().GameTable->TaskData.empty());
+    EXPECT_EQ(ConfigManager::Instance().config, OxTable::Instance().GameTable);
     Step();
     EXPECT_EQ(OxAudio::bgmAudioSourceName, kMusic);
     EXPECT_TRUE(OxAudio::IsMusicPlaying(kMusic));
@@ -170,6 +175,7 @@ TEST_F(GameBootTest, AStartResumesTheMapTheSaveNames) {
     Store().Save<std::string>("ghvn", "FileName", "ghvn");
     Store().Save("ghvn", "qorv123", record);
     gh::LogCapture log;
+    SetTableBytesLoader(nullptr);
     StartGearhaven(engine);
     ASSERT_TRUE(RunUntilLoaded(10.0f));
     EXPECT_EQ(ActiveScene(), "india_new");
