@@ -131,5 +131,3 @@ std::string LoadK::RecoverDamagedFile(const gh::SaveFileDamaged& damaged) {
     }
     return kSaveLostNotice;
 }
-
-void LoadK::Describe(gh::TypeBuilder<LoadK>&) {}

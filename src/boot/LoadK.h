@@ -17,7 +17,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/platform/SaveStore.h"
-#include "engine/reflect/TypeInfo.h"
 #include "src/state/GameDataDomain.h"
 #include "src/state/SaveSceneDomain.h"
 
@@ -30,8 +29,6 @@ public:
     std::optional<GameDataDomain> oldSaveData;  // a record of the older one-map form, when found
 
     void Start() override;
-
-    static void Describe(gh::TypeBuilder<LoadK>& t);
 
 private:
     // Reads the record into scenesDomain; the text for the player when the save was lost.
