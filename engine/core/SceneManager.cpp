@@ -116,6 +116,19 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name) {
     return op;
 }
 
+bool SceneManager::CancelLoad(const AsyncOperationPtr& op) {
+    auto it = std::find_if(loads_.begin(), loads_.end(), [&](const Load& l) { return l.op == op; });
+    if (!op || it == loads_.end()) return false;
+    if (it->scene) {
+        auto roots = it->scene->roots_;
+        for (SceneObject* r : roots) engine_.DestroyObject(*r);
+        retired_.push_back(std::move(it->scene));
+    }
+    loads_.erase(it);
+    op->Complete("cancelled");
+    return true;
+}
+
 void SceneManager::PollLoads() {
     if (loads_.empty()) return;
     Load& load = loads_.front();

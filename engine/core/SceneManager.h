@@ -44,6 +44,10 @@ public:
     AsyncOperationPtr LoadSceneAsync(std::string_view name);
     // Frames an asynchronous load takes before it reads 0.9 (at least 1).
     int loadFrames = 3;
+    // Drops a load that has not replaced the active scene yet: a scene already built for it is
+    // destroyed without running any hook, and the operation completes with the error
+    // "cancelled". False when `op` is not a waiting load.
+    bool CancelLoad(const AsyncOperationPtr& op);
 
     Scene* GetActiveScene() const { return active_.get(); }
     Scene* keptScene() const { return kept_.get(); }

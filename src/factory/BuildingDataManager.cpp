@@ -1,0 +1,5 @@
+#include "src/factory/BuildingDataManager.h"
+
+void BuildingDataManager::DestroyBuildingDataManager() {
+    if (BuildingDataManager* live = Existing()) gh::Object::Destroy(live->gameObject());
+}

@@ -1,0 +1,7 @@
+#include "src/ui/GameUiTypes.h"
+
+#include "src/ui/SettingCanvasUI.h"
+
+void RegisterGameUiTypes(gh::TypeRegistry& registry) {
+    registry.Register<SettingCanvasUI>("SettingCanvasUI");
+}
