@@ -1,16 +1,11 @@
 #include "src/boot/GameBoot.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
-#include <typeinfo>
 
 #include "engine/anim/Anim.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Json.h"
 #include "engine/sched/Scheduler.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
@@ -23,44 +18,6 @@
 #include "src/state/GlobalData.h"
 #include "src/ui/GameUiTypes.h"
 #include "src/ui/SettingCanvasUI.h"
-
-namespace {
-
-std::optional<gh::Color> ReadColor(const gh::Json& doc, const char* key, const std::filesystem::path& file) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return std::nullopt;
-    if (!it->is_array() || it->size() < 3 || it->size() > 4) {
-        gh::Log::Error(file.string() + ": \"" + key + "\" is not [r, g, b] or [r, g, b, a]");
-        return std::nullopt;
-    }
-    float c[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        if (!(*it)[i].is_number()) {
-            gh::Log::Error(file.string() + ": \"" + key + "\" holds something that is not a number");
-            return std::nullopt;
-        }
-        c[i] = (*it)[i].get<float>();
-    }
-    return gh::Color(c[0], c[1], c[2], c[3]);
-}
-
-std::shared_ptr<gh::Asset> LoadMaterial(const std::filesystem::path& file, std::string_view) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    std::optional<gh::Json> doc = gh::ParseJson(text.str(), &error);
-    if (!doc || !doc->is_object()) {
-        gh::Log::Error(file.string() + ": not a material (" + (doc ? "not an object" : error) + ")");
-        return nullptr;
-    }
-    auto material = std::make_shared<gh::Material>();
-    if (auto c = ReadColor(*doc, "color", file)) material->color = *c;
-    if (auto c = ReadColor(*doc, "emissionColor", file)) material->emissionColor = *c;
-    return material;
-}
-
-}  // namespace
 
 void RegisterGameTypes(gh::TypeRegistry& registry) {
     gh::RegisterInputTypes(registry);
@@ -75,7 +32,10 @@ void RegisterGameTypes(gh::TypeRegistry& registry) {
 }
 
 void InstallGameAssetKinds(gh::Resources& resources) {
-    resources.AddKind({"material", {".mat.json"}, &typeid(gh::Material), &LoadMaterial});
+    gh::RegisterWorldAssetKinds(resources);
+    gh::RegisterUiAssetKinds(resources);
+    gh::RegisterAnimAssetKinds(resources);
+    gh::RegisterTweenAssetKinds(resources);
 }
 
 void InstallSoundSwitches() {

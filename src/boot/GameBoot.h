@@ -20,7 +20,7 @@ void StartGearhaven(gh::Engine& engine);
 
 // The parts of StartGearhaven, for tests and content tools.
 void RegisterGameTypes(gh::TypeRegistry& registry);
-// Materials ("*.mat.json": {"color": [r, g, b, a], "emissionColor": [r, g, b, a]}).
+// The engine modules' asset kinds (sounds, materials, sprites, clips, animators, UI presets).
 void InstallGameAssetKinds(gh::Resources& resources);
 // The sound-effects switches of the audio: the settings screen's, else the current map's saved one.
 void InstallSoundSwitches();

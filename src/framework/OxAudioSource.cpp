@@ -15,16 +15,8 @@
 namespace Oxbow {
 namespace {
 
-// The sound clip at a resource path (WAVE files), or null. The resource loader reads the sounds;
-// the audio tells it how to read a WAVE file.
+// The sound clip at a resource path (WAVE files, read by the engine's sound kind), or null.
 std::shared_ptr<gh::AudioClip> LoadSoundClip(const std::string& path) {
-    gh::Resources::Current().AddKind(
-        {"wave sound",
-         {".wav"},
-         &typeid(gh::AudioClip),
-         [](const std::filesystem::path& file, std::string_view) -> std::shared_ptr<gh::Asset> {
-             return gh::AudioClip::FromWavFile(file);
-         }});
     return OxResource::Instance().LoadRes<gh::AudioClip>(path);
 }
 

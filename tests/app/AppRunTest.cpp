@@ -44,8 +44,8 @@ protected:
 
 TEST_F(AppRunTest, HeadlessRunPrintsAStatusLineEveryFiveSeconds) {
     EXPECT_EQ(Run({"--headless", "--seconds", "11", "--speed", "50"}), 0) << err.str();
-    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{"gearhaven [5.0 s] frame 300, scene Fixture",
-                                                          "gearhaven [10.0 s] frame 600, scene Fixture"}));
+    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{"gearhaven [5.0 s] frame 300, scene GameScene",
+                                                          "gearhaven [10.0 s] frame 600, scene GameScene"}));
 }
 
 TEST_F(AppRunTest, TheGameCanReplaceTheStatusLine) {

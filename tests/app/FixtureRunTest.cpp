@@ -12,7 +12,7 @@
 
 #include "app/AppModules.h"
 #include "app/FixtureScene.h"
-#include "app/GameEntry.h"
+#include "app/FixtureScene.h"
 #include "engine/backend_sdl/SdlFrontEnd.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
@@ -98,7 +98,7 @@ protected:
         engine->SetClock(std::make_unique<FakeClock>());
         Random::InitState(99);
         RegisterAllModules(*engine);
-        GameEntry(*engine);
+        LoadFixtureScene(*engine);
         return engine;
     }
 };

@@ -58,6 +58,7 @@ class OxAudioTest : public gh::test::FrameworkFixture {
 protected:
     OxAudioTest() {
         gh::RegisterWorldTypes(registry);
+        gh::RegisterWorldAssetKinds(resources);
         OxAudio::ResetForNewRun();
         WriteWave(sounds / (kClick + ".wav"), 0.5f);
         WriteWave(sounds / (kPaint + ".wav"), 1.0f);
