@@ -19,6 +19,18 @@
 
 namespace {
 
+// The device and app members every report repeats from the start report's record.
+template <class Report>
+void CopyCommonMembers(const OxNetworkUtil::AppInfo& common, Report& report) {
+    report.pkg = common.pkg;
+    report.chn = common.chn;
+    report.ver = common.ver;
+    report.uid = common.uid;
+    report.dev = common.dev;
+    report.os = common.os;
+    report.sceneId = common.sceneId;
+}
+
 OxNetworkUtil::HubReads& Hub() {
     static OxNetworkUtil::HubReads reads;
     return reads;
@@ -240,15 +252,9 @@ void OxNetworkUtil::PostAD(std::int32_t loc, std::int32_t plf, std::int32_t opt,
     ad.type = type;
     ad.opt = opt;
     ad.errorCode = errorCode;
-    ad.pkg = common.pkg;
-    ad.chn = common.chn;
-    ad.ver = common.ver;
-    ad.uid = common.uid;
-    ad.dev = common.dev;
-    ad.os = common.os;
+    CopyCommonMembers(common, ad);
     ad.plf = plf;
     ad.codeId = codeId;
-    ad.sceneId = common.sceneId;
     ad.sig = common.sig;
     ad.ua = common.ua;
     Send(gh::WebMethod::Post, kAdPath, gh::ToJsonText(ad, gh::JsonConvention::EmptyTexts()),
@@ -271,15 +277,9 @@ void OxNetworkUtil::PostAD(std::int32_t loc, std::int32_t plf, std::int32_t opt,
 void OxNetworkUtil::PostCostData(std::int32_t type, std::int32_t opt) {
     AppInfo common = MakeAppInfo(CurrentSceneNum());
     CostInfo cost;
-    cost.pkg = common.pkg;
-    cost.chn = common.chn;
-    cost.ver = common.ver;
-    cost.uid = common.uid;
-    cost.dev = common.dev;
-    cost.os = common.os;
+    CopyCommonMembers(common, cost);
     cost.type = type;
     cost.opt = opt;
-    cost.sceneId = common.sceneId;
     Send(gh::WebMethod::Post, kCostPath, gh::ToJsonText(cost, gh::JsonConvention::EmptyTexts()),
          [](OxNetworkUtil&, const gh::WebResponse& r) {
              if (r.error != gh::WebError::None)
