@@ -4,6 +4,8 @@
 
 #include "engine/anim/Anim.h"
 #include "engine/world/World.h"
+#include "src/data/ConfigManager.h"
+#include "src/data/OxTable.h"
 #include "tests/boot/BootFixture.h"
 #include "tools/contentcheck/ContentCheck.h"
 
@@ -13,6 +15,9 @@ namespace {
 using FirstMapSceneTest = boot_test::BootFixture;
 
 TEST_F(FirstMapSceneTest, LoadsWithoutAnErrorAndShowsTheFirstStationToTheMainCamera) {
+    // The map's tables are loaded before its scene, as the loading screen does.
+    ASSERT_TRUE(OxTable::Instance().Init(LoadManager::kMap1Table));
+    ConfigManager::Instance().Init();
     gh::LogCapture log;
     ASSERT_TRUE(engine.sceneManager().LoadScene("GameScene"));
     Step();
