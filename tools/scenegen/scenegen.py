@@ -25,6 +25,7 @@ import map1  # noqa: E402
 
 from scenegen_base import WIDTH, box, cyl, dump, flat_dump, obj, particles, point, renderer, vec  # noqa: E402,F401
 import assets  # noqa: E402
+import routes  # noqa: E402
 
 # ---------------------------------------------------------------------------------------------------
 # The car line
@@ -210,12 +211,17 @@ def kind_child(shape, i, pos):
             children=[box("Deck", (0, 0.25, 0), (1.2, 0.5, 2.4), "SteelDark"),
                       obj("Bar", pos=(0, 1.2, -1.0), children=[box("Mesh", (0, 0, 0), (1.2, 0.15, 0.15), "Mat")])])
     if shape == "parkblock":
-        return obj(f"Parking{i}", pos=pos, children=[
-            box("Tree", (0, 2.0, 0), (2.6, 2.6, 2.6), "Tree"),
-            box("Stem", (0, 0.6, 0), (0.5, 1.2, 0.5), "Trunk"),
-            box("Fence", (3.5, 0.5, 0), (0.2, 1.0, 6.0), "Wood")])
+        trees = [obj(f"Tree{t + 1}", pos=(-6.0 + 4.0 * t, 0, 0), children=[
+            box("Crown", (0, 2.0, 0), (2.4, 2.4, 2.4), "Tree"), box("Stem", (0, 0.6, 0), (0.5, 1.2, 0.5), "Trunk")])
+            for t in range(4)]
+        return obj(f"Parking{i}", pos=pos, children=trees + [box("Fence", (0, 0.5, 2.8), (15.0, 1.0, 0.2), "Wood")])
     if shape == "parkopen":
-        lines = [box(f"Line{n}", (0, 0.05, -10.0 + 4.0 * n), (6.0, 0.04, 0.2), "Paint") for n in range(6)]
+        cp = map1.CAR_PARK
+        lines = []
+        for r in range(5):
+            for b in range(cp["spaces"] + 1):
+                lines.append(box(f"Line{r}_{b}", (cp["space_dx"] * (b - cp["spaces"] / 2.0), 0.05, 14.0 + cp["row_dz"] * r),
+                                 (0.15, 0.04, 4.6), "Paint"))
         return obj(f"ParkOpen{i}", pos=pos, children=lines)
     raise ValueError(shape)
 
@@ -310,8 +316,11 @@ def car_list():
 
 
 def generated_objects():
-    return [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
-            kinds(), rooms(), doors(), helicopter(), balloon()]
+    out = [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
+           kinds(), rooms(), doors(), helicopter(), balloon()]
+    if "agents" in map1.LANDED:
+        out += routes.network()
+    return out
 
 
 # ---------------------------------------------------------------------------------------------------
