@@ -144,4 +144,14 @@ LOCKERS_PER_WARDROBE = 8
 # Which parts of the game exist yet: the scene names their components only once they are built
 # ("agents": the route network, spawners and agent settings; "factory": the registries, stations and
 # car line; "effects": effects, rooms and helicopter; "camera": the live camera).
-LANDED = set()
+LANDED = {"camera"}
+
+# --- the camera -----------------------------------------------------------------------------------------
+# The live camera looks down at PITCH degrees; the bounds box holds the whole width of the map and
+# grows towards the camera (-Z) in five steps with the stations built: (lowest z, highest z).
+CAMERA = {
+    "pitch": 40.0, "yaw": -30.0, "size": 30.0, "zoom": (20.0, 60.0), "max_extand": -60.0, "jump_speed": 0.8,
+    "height": 185.0, "look_at": (-18.0, 52.0),      # the start view: over station 1 and the entrances
+    "bounds_x": (-110.0, 60.0),
+    "bounds_z": [(10.0, 90.0), (0.0, 90.0), (-15.0, 90.0), (-35.0, 90.0), (-55.0, 90.0)],
+}

@@ -12,6 +12,7 @@ first, everything after it last).
 
 import argparse
 import json
+import math
 import pathlib
 import sys
 
@@ -315,8 +316,37 @@ def car_list():
     return obj("CarList")
 
 
+def camera():
+    """The main camera with its zoom and drag, and the live camera's bounds object. The bounds box is
+    the collider's local box turned a quarter about Y, so that its stepped local X runs along world Z
+    and its fixed local Z (scaled) spans the map's width."""
+    cam = map1.CAMERA
+    ccz, csz = -0.140869, 0.364061           # the collider's fixed local centre and size on Z
+    x0, x1 = cam["bounds_x"]
+    sz = (x1 - x0) / csz
+    px = (x0 + x1) / 2.0 - ccz * sz
+    steps = [{"center": -(z0 + z1) / 2.0, "size": z1 - z0} for z0, z1 in cam["bounds_z"]]
+    lo, hi = cam["zoom"]
+    reach = cam["height"] / math.tan(math.radians(cam["pitch"]))
+    yaw = math.radians(cam["yaw"])
+    start = (cam["look_at"][0] - reach * math.sin(yaw), cam["height"], cam["look_at"][1] - reach * math.cos(yaw))
+    out = [obj("Main Camera", tag="MainCamera", pos=start, rot=(cam["pitch"], cam["yaw"], 0), components=[
+               {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": cam["size"],
+                                             "nearClipPlane": 1.0, "farClipPlane": 1000.0}},
+               {"type": "PinchZoom", "fields": {"zoom": cam["size"], "minZoom": lo, "maxZoom": hi, "wheelStep": 0.2}},
+               {"type": "DragPan", "fields": {"dragThreshold": 12.0}}]),
+           obj("AudioListener", oid="listener")]
+    if "camera" in map1.LANDED:
+        out.append(obj("CameraCtrl", pos=(px, 0, 0), rot=(0, 90, 0), scale=(1, 1, sz), components=[
+            {"type": "BoxCollider"},
+            {"type": "CameraCtrlt", "fields": {"sizeList": steps, "StartPos": vec(*start), "MaxExtand": cam["max_extand"],
+                                               "AudioListener": {"ref": "@listener"}, "maxZoomSize": 40,
+                                               "jumpSpeed": cam["jump_speed"], "canTestBounds": False}}]))
+    return out
+
+
 def generated_objects():
-    out = [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
+    out = camera() + [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
            kinds(), rooms(), doors(), helicopter(), balloon()]
     if "agents" in map1.LANDED:
         out += routes.network()
