@@ -11,11 +11,13 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/World.h"
 #include "src/boot/BootTypes.h"
+#include "src/camera/CameraTypes.h"
 #include "src/factory/FactoryTypes.h"
 #include "src/framework/FrameworkTypes.h"
 #include "src/framework/OxAudio.h"
 #include "src/services/GameServices.h"
 #include "src/state/GlobalData.h"
+#include "src/state/StateTypes.h"
 #include "src/ui/GameUiTypes.h"
 #include "src/ui/SettingCanvasUI.h"
 
@@ -26,7 +28,9 @@ void RegisterGameTypes(gh::TypeRegistry& registry) {
     gh::RegisterAnimTypes(registry);
     gh::RegisterTweenTypes(registry);
     RegisterFrameworkTypes(registry);
+    RegisterStateTypes(registry);
     RegisterFactoryTypes(registry);
+    RegisterCameraTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterBootTypes(registry);
 }
@@ -56,6 +60,7 @@ void StartGearhaven(gh::Engine& engine) {
     gh::Scheduler::Of(engine);
     InstallGameAssetKinds(gh::Resources::Of(engine));
     InstallSoundSwitches();
+    InstallHubLinks();
     if (!GameServices::Current())
         GameServices::Install(engine, GameServices::Parts::ForDesktop(GameServices::ServerAddressSetting()));
     if (!engine.sceneManager().LoadScene(kBootScene))
