@@ -9,6 +9,8 @@
 #include "src/factory/vip/BalloonEffect.h"
 #include "src/factory/vip/VIPTuhao.h"
 #include "src/framework/OxMessageT.h"
+#include "src/state/HubLinks.h"
+#include "src/state/StateTypes.h"
 #include "tests/effects/EffectsFixture.h"
 
 namespace effects_test {
@@ -33,9 +35,30 @@ constexpr const char* kAircraft = R"({ "name": "Aircraft", "defaultState": "idle
   "parameters": [ { "name": "Go", "type": "bool" }, { "name": "Down", "type": "bool" } ],
   "states": [ { "name": "idle" } ], "transitions": [] })";
 
+// The home screen's offer buttons, as the hub reaches them.
+class FakeScreens : public HubScreens {
+public:
+    int ad1Shown = 0;
+    void Show(CanvasTypeK) override {}
+    void CloseAllPanel() override {}
+    void ShowOrHideAd1(bool show) override { ad1Shown += show ? 1 : 0; }
+    void ShowOrHideAd2(bool) override {}
+    void ShowOrHideAD3(bool) override {}
+    bool UpdateOfflinePanel() override { return false; }
+    bool ShowBoostIcon(RecruitItemTypeEnum, std::int32_t, const std::string&) override { return false; }
+    void EnableGuid() override {}
+    void StartGuid() override {}
+    void StopGuid() override {}
+    void TellPlayer(const std::string&) override {}
+};
+
 class HelicopterTest : public EffectsFixture {
 protected:
+    void TearDown() override { HubLinks::SetScreens(nullptr); }
     void SetUp() override {
+        RegisterStateTypes(registry);
+        registry.AddComponent(*SceneObject::Create("GlobalData"), "GlobalData");
+        HubLinks::SetScreens(screens);
         SceneObject* root = SceneObject::Create("VIP");
         heli = SceneObject::Create("Helicopter", root->transform());
         flight = heli->AddComponent<StateAnimator>();
@@ -83,6 +106,7 @@ protected:
         EXPECT_FALSE(aircraft->GetBool("Down"));
     }
 
+    std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     SceneObject* heli = nullptr;
     SceneObject* fan1 = nullptr;
     SceneObject* fan2 = nullptr;
@@ -94,7 +118,6 @@ protected:
 
 TEST_F(HelicopterTest, TheWholeFlightFromTheOfferToAway) {
     ExpectAway();
-    gh::LogCapture log;
     Send(TypeOfMessage::ShowHelicopterAD);
     EXPECT_EQ(vip->phase(), Phase::Arriving);
     EXPECT_TRUE(heli->activeSelf());
@@ -124,7 +147,7 @@ TEST_F(HelicopterTest, TheWholeFlightFromTheOfferToAway) {
     EXPECT_TRUE(aircraft->GetBool("Down"));
     EXPECT_TRUE(magic->activeSelf());
     EXPECT_FALSE(fan1->activeSelf());
-    EXPECT_EQ(log.Count("VIPTuhao: landed"), 1);
+    EXPECT_EQ(screens->ad1Shown, 1) << "the first offer's button on the home screen";
 
     // The offer is closed: lift off, 2 s later leave, 10 s later away.
     Send(TypeOfMessage::HideHelicopterAD);
@@ -144,11 +167,10 @@ TEST_F(HelicopterTest, TheWholeFlightFromTheOfferToAway) {
     EXPECT_EQ(flight->CurrentStateName(), "away") << "the flight animator is back in its entry state";
     StepSeconds(3.0f);
     EXPECT_FALSE(vip->isDown) << "no landing is seen while it is away";
-    EXPECT_EQ(log.Count("VIPTuhao: landed"), 1);
+    EXPECT_EQ(screens->ad1Shown, 1);
 }
 
 TEST_F(HelicopterTest, AnOfferWhileItIsLeavingWaitsUntilItHasGoneThenFliesIn) {
-    gh::LogCapture log;
     Send(TypeOfMessage::ShowHelicopterAD);
     StepUntilPhase(Phase::Landed, 6.0f);
     ASSERT_EQ(vip->phase(), Phase::Landed);
@@ -171,7 +193,7 @@ TEST_F(HelicopterTest, AnOfferWhileItIsLeavingWaitsUntilItHasGoneThenFliesIn) {
     EXPECT_NE(flight->CurrentStateName(), "降落");
     StepUntilPhase(Phase::Landed, 6.0f);
     EXPECT_EQ(vip->phase(), Phase::Landed);
-    EXPECT_EQ(log.Count("VIPTuhao: landed"), 2);
+    EXPECT_EQ(screens->ad1Shown, 2);
 }
 
 TEST_F(HelicopterTest, ACloseWithNoHelicopterThereIsIgnored) {

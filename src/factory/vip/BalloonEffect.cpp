@@ -1,6 +1,7 @@
 #include "src/factory/vip/BalloonEffect.h"
 
 #include "engine/reflect/EnumInfo.h"
+#include "engine/world/ParticleSystem.h"
 #include "src/framework/OxMessageT.h"
 #include "src/framework/TypeOfMessage.h"
 
@@ -12,7 +13,10 @@ void BalloonEffect::Start() {
 }
 
 void BalloonEffect::ShowEffect(const std::string&) {
-    if (gh::SceneObject* effect = Effect.Get()) effect->SetActive(true);
+    if (gh::SceneObject* effect = Effect.Get()) {
+        effect->SetActive(true);
+        if (auto* particles = effect->GetComponent<gh::ParticleSystem>()) particles->Play();
+    }
     Invoke("HideEffect", EffectTime);
 }
 

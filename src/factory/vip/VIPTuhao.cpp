@@ -5,19 +5,25 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/EnumInfo.h"
+#include "engine/world/ParticleSystem.h"
 #include "src/framework/OxMessageT.h"
 #include "src/framework/TypeOfMessage.h"
+#include "src/state/GlobalData.h"
 
 namespace {
 
+// The first offer's button on the home screen.
 void ShowFirstOfferButton() {
-    gh::Log::Info("VIPTuhao: landed, the VIP offer is ready");
+    if (GlobalData* hub = GlobalData::Instance)
+        hub->ShowADByHelicopter();
+    else
+        gh::Log::Warning("VIPTuhao: landed with no game state in the scene; no offer button");
 }
 
 }  // namespace
 
 void VIPTuhao::Start() {
-    SetShown(MagicEffect, false);
+    SetEffect(MagicEffect, false);
     if (gh::SceneObject* heli = Helicopter.Get()) {
         copterAnimator = heli->GetComponent<gh::StateAnimator>();
         if (gh::Transform* fj = heli->transform()->Find("fj"))
@@ -38,9 +44,22 @@ void VIPTuhao::SetShown(const gh::Ref<gh::SceneObject>& object, bool shown) {
     if (gh::SceneObject* o = object.Get()) o->SetActive(shown);
 }
 
+// An effect object is shown with its particles running, and hidden with them stopped.
+void VIPTuhao::SetEffect(const gh::Ref<gh::SceneObject>& object, bool on) {
+    gh::SceneObject* o = object.Get();
+    if (!o) return;
+    o->SetActive(on);
+    if (auto* particles = o->GetComponent<gh::ParticleSystem>()) {
+        if (on)
+            particles->Play();
+        else
+            particles->Stop();
+    }
+}
+
 void VIPTuhao::SetFans(bool on) {
-    SetShown(FanEffect01, on);
-    SetShown(FanEffect02, on);
+    SetEffect(FanEffect01, on);
+    SetEffect(FanEffect02, on);
 }
 
 void VIPTuhao::ResetHolicopter() {
@@ -105,7 +124,7 @@ void VIPTuhao::Helicopter_DownDelay() {
     if (phase_ != Phase::TouchingDown) return;
     if (gh::StateAnimator* flight = copterAnimator.Get()) flight->SetBool("ComeOn", false);
     if (gh::StateAnimator* aircraft = feijiAnimator.Get()) aircraft->SetBool("Down", true);
-    SetShown(MagicEffect, true);
+    SetEffect(MagicEffect, true);
     SetFans(false);
     phase_ = Phase::Landed;
     ShowFirstOfferButton();
@@ -120,7 +139,7 @@ void VIPTuhao::Helicopter_GoAway() {
 
 void VIPTuhao::Helicopter_GoAway_Delay() {
     if (gh::StateAnimator* aircraft = feijiAnimator.Get()) aircraft->SetBool("Down", false);
-    SetShown(MagicEffect, false);
+    SetEffect(MagicEffect, false);
     if (gh::StateAnimator* flight = copterAnimator.Get()) flight->SetBool("Go", true);
     SetFans(true);
     phase_ = Phase::Leaving;

@@ -63,6 +63,7 @@ public:
 private:
     void SetFans(bool on);
     void SetShown(const gh::Ref<gh::SceneObject>& object, bool shown);
+    void SetEffect(const gh::Ref<gh::SceneObject>& object, bool on);
 
     Phase phase_ = Phase::Away;
     bool comeOnWaiting_ = false;
