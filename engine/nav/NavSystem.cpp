@@ -75,10 +75,16 @@ void NavSystem::Cancel(Path* path, bool pool) {
 
 void NavSystem::DefaultSearch(const Vec3& start, const Vec3& end, Path& path) {
     path.vectorPath.clear();
-    if (WaypointGraph* graph = Object::FindObjectOfType<WaypointGraph>())
-        if (graph->FindPath(start, end, path.vectorPath)) return;
+    if (WaypointGraph* graph = graph_.Get())
+        if (graph->isActiveAndEnabled() && graph->FindPath(start, end, path.vectorPath)) return;
     path.vectorPath.push_back(start);
     path.vectorPath.push_back(end);
+}
+
+void NavSystem::SetGraph(WaypointGraph* graph) { graph_ = Ref<WaypointGraph>(graph); }
+
+void NavSystem::UnsetGraph(WaypointGraph* graph) {
+    if (graph_.Get() == graph) graph_ = Ref<WaypointGraph>();
 }
 
 void NavSystem::Answer() {

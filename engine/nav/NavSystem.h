@@ -17,6 +17,7 @@
 namespace gh::nav {
 
 class PathRequester;
+class WaypointGraph;
 
 // A replaceable search (tests fake slow or failing searches with it).
 class PathSearch {
@@ -49,7 +50,11 @@ public:
     std::size_t pendingCount() const { return pending_.size(); }
 
     // The built-in search: straight, or over the scene's waypoint graph.
-    static void DefaultSearch(const Vec3& start, const Vec3& end, Path& path);
+    void DefaultSearch(const Vec3& start, const Vec3& end, Path& path);
+
+    // The active waypoint graph (the one enabled last); graphs register themselves.
+    void SetGraph(WaypointGraph* graph);
+    void UnsetGraph(WaypointGraph* graph);
 
 private:
     friend class PathRequester;
@@ -69,6 +74,7 @@ private:
     Engine& engine_;
     StageHookId hook_ = 0;
     PathSearch* search_ = nullptr;
+    Ref<WaypointGraph> graph_;
     int delayFrames_ = 0;
     std::vector<std::unique_ptr<Path>> all_;
     std::vector<Path*> free_;

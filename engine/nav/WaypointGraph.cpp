@@ -1,8 +1,10 @@
 #include "engine/nav/WaypointGraph.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavSystem.h"
 
 namespace gh::nav {
 
@@ -23,6 +25,10 @@ void WaypointGraph::Rebuild() {
     closed_.assign(static_cast<std::size_t>(n), 0);
     open_.reserve(static_cast<std::size_t>(n));
 }
+
+void WaypointGraph::OnEnable() { NavSystem::Current().SetGraph(this); }
+
+void WaypointGraph::OnDisable() { NavSystem::Current().UnsetGraph(this); }
 
 int WaypointGraph::Nearest(const Vec3& p) const {
     int best = -1;

@@ -21,6 +21,8 @@ public:
     bool FindPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& out);
 
     void Awake() override { Rebuild(); }
+    void OnEnable() override;
+    void OnDisable() override;
     // Re-reads points and links (after they were changed in code).
     void Rebuild();
 

@@ -180,7 +180,7 @@ void OxAILerp::UpdateNPCSpeed(const std::string& /*text*/) {
         }
         return;
     }
-    speed = hub->GetNPCSpeed() * (AgentWorld::IsGuiding() ? 3.0f : 1.0f);
+    speed = hub->GetNPCSpeed() * (hub->IsGuiding() ? 3.0f : 1.0f);
     if (PlayerCtrl* ctrl = PlayerController()) ctrl->ZouSpeed = speed * 0.5f;
 }
 

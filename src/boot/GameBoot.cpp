@@ -12,6 +12,7 @@
 #include "engine/world/World.h"
 #include "src/boot/BootTypes.h"
 #include "src/factory/FactoryTypes.h"
+#include "src/agents/AgentsTypes.h"
 #include "src/framework/FrameworkTypes.h"
 #include "src/framework/OxAudio.h"
 #include "src/services/GameServices.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(gh::TypeRegistry& registry) {
     gh::RegisterAnimTypes(registry);
     gh::RegisterTweenTypes(registry);
     RegisterFrameworkTypes(registry);
+    RegisterAgentsTypes(registry);
     RegisterStateTypes(registry);
     RegisterFactoryTypes(registry);
     RegisterGameUiTypes(registry);
