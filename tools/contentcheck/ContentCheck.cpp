@@ -11,6 +11,7 @@ namespace contentcheck {
 
 void RunAllChecks(Checker& c) {
     CheckFirstMapScene(c);
+    CheckFirstMapTemplates(c);
 }
 
 namespace {

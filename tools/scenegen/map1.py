@@ -91,3 +91,28 @@ GROUND = [
 TRUCK_POS = (-38.0, 0.0, 72.0)
 HELICOPTER_POS = (48.0, 0.0, 76.0)
 BALLOON_POS = (-20.0, 18.0, 70.0)
+
+# --- agents ------------------------------------------------------------------------------------------
+# Skins of each agent kind the map uses: template "Prefabs/AI/<kind><n>" for n = 1..count, with the
+# colours of its body (people: shirt, trousers; cars: body, cabin).
+PEOPLE = {
+    "Passenger": [((0.20, 0.45, 0.85), (0.20, 0.22, 0.30)), ((0.90, 0.55, 0.15), (0.25, 0.25, 0.30)),
+                  ((0.25, 0.65, 0.35), (0.20, 0.20, 0.25)), ((0.80, 0.25, 0.30), (0.30, 0.30, 0.35)),
+                  ((0.55, 0.35, 0.75), (0.20, 0.22, 0.28))],
+    "LSG": [((0.95, 0.85, 0.10), (0.25, 0.25, 0.30))] * 5,        # temporary workers in yellow vests
+    "Passenger2": [((0.95, 0.95, 0.95), (0.30, 0.30, 0.35))],
+    "PassengerVip": [((0.10, 0.10, 0.12), (0.10, 0.10, 0.12))],  # the VIP in a black suit
+}
+CARS = {
+    "Car": [(0.85, 0.20, 0.20), (0.20, 0.40, 0.85), (0.95, 0.80, 0.15), (0.20, 0.65, 0.30), (0.95, 0.95, 0.95),
+            (0.15, 0.15, 0.18), (0.95, 0.50, 0.10), (0.55, 0.30, 0.70), (0.40, 0.75, 0.85)],
+    "CarGuid": [(0.95, 0.60, 0.10)],
+}
+SKIN_TONE = (0.95, 0.78, 0.62)
+WALK_SPEED = 6.0
+CAR_SPEED = 14.0
+
+# The VIP helicopter: reset pose of the flying object, relative to the pad.
+COPTER_POS = (0.0, 30.0, 120.0)
+COPTER_ROT = (0.0, -90.0, 20.0)
+LOCKERS_PER_WARDROBE = 8

@@ -23,102 +23,8 @@ sys.path.insert(0, str(HERE))
 
 import map1  # noqa: E402
 
-# ---------------------------------------------------------------------------------------------------
-# Output formatting: short values on one line, long ones broken up, two-space indent.
-
-WIDTH = 150
-
-
-def fmt_num(x):
-    if isinstance(x, bool):
-        return "true" if x else "false"
-    if isinstance(x, float):
-        r = round(x, 4)
-        if r == int(r):
-            return str(int(r))
-        return repr(r)
-    return json.dumps(x, ensure_ascii=False)
-
-
-def dump(v, indent=0):
-    flat = flat_dump(v)
-    if isinstance(v, dict) and "type" in v:  # a component stays on one line
-        return flat
-    if len(flat) + indent <= WIDTH or not isinstance(v, (dict, list)) or not v:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(v, list):
-        return "[\n" + ",\n".join(pad + dump(x, indent + 2) for x in v) + "\n" + " " * indent + "]"
-    items = [pad + json.dumps(k, ensure_ascii=False) + ": " + dump(x, indent + 2) for k, x in v.items()]
-    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-
-
-def flat_dump(v):
-    if isinstance(v, dict):
-        return "{ " + ", ".join(json.dumps(k, ensure_ascii=False) + ": " + flat_dump(x) for k, x in v.items()) + " }" \
-            if v else "{}"
-    if isinstance(v, list):
-        return "[" + ", ".join(flat_dump(x) for x in v) + "]"
-    return fmt_num(v)
-
-
-# ---------------------------------------------------------------------------------------------------
-# Object builders
-
-def vec(*xs):
-    return [float(x) for x in xs]
-
-
-def obj(name, pos=None, rot=None, scale=None, tag=None, active=None, components=None, children=None, oid=None):
-    o = {}
-    if oid:
-        o["id"] = oid
-    o["name"] = name
-    if tag:
-        o["tag"] = tag
-    if active is not None:
-        o["active"] = active
-    tr = {}
-    if pos is not None:
-        tr["pos"] = vec(*pos)
-    if rot is not None:
-        tr["rot"] = vec(*rot)
-    if scale is not None:
-        tr["scale"] = vec(*scale)
-    if tr:
-        o["transform"] = tr
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def mat(name):
-    return {"asset": "Materials/Factory/" + name} if "/" not in name else {"asset": name}
-
-
-def renderer(material, mesh="Box"):
-    return {"type": "MeshRenderer", "fields": {"mesh": mesh, "material": mat(material)}}
-
-
-def box(name, pos, size, material, rot=None, mesh="Box", **kw):
-    return obj(name, pos=pos, rot=rot, scale=size, components=[renderer(material, mesh)], **kw)
-
-
-def cyl(name, pos, diameter, height, material, **kw):
-    # the unit cylinder is 1 across and 2 tall
-    return box(name, pos, (diameter, height / 2.0, diameter), material, mesh="Cylinder", **kw)
-
-
-def particles(loop=False, lifetime=1.0, colour=(1, 1, 1, 1)):
-    return {"type": "ParticleSystem", "fields": {"duration": 1.0, "loop": loop, "startLifetime": lifetime,
-                                                 "startColor": vec(*colour), "playOnAwake": False}}
-
-
-def point(name, pos, **kw):
-    return obj(name, pos=pos, **kw)
-
+from scenegen_base import WIDTH, box, cyl, dump, flat_dump, obj, particles, point, renderer, vec  # noqa: E402,F401
+import assets  # noqa: E402
 
 # ---------------------------------------------------------------------------------------------------
 # The car line
@@ -278,9 +184,14 @@ def machines():
 def kind_child(shape, i, pos):
     n = f"{shape.capitalize()}{i}"
     if shape == "wardrobe":
-        return obj(f"Wardrobe{i}", pos=pos, components=[{"type": "ClipPlayer", "fields": {}}], children=[
-            box("Locker", (0, 1.1, 0), (2.4, 2.2, 0.8), "Locker"),
-            obj("Door", pos=(0, 1.1, -0.45), children=[box("Mesh", (0, 0, 0), (2.2, 2.0, 0.1), "Steel")])])
+        n = map1.LOCKERS_PER_WARDROBE
+        lockers = [obj(f"Locker{j + 1}", pos=(0.8 * (j - (n - 1) / 2.0), 0, 0),
+                       components=[{"type": "ClipPlayer", "fields": {"clip": {"asset": "Anims/Rooms/OAndCWardrobe"}}}],
+                       children=[box("Case", (0, 1.0, 0), (0.75, 2.0, 0.7), "Locker"),
+                                 obj("Door", pos=(-0.36, 1.0, -0.37),
+                                     children=[box("Mesh", (0.36, 0, 0), (0.72, 1.9, 0.06), "Steel")])])
+                   for j in range(n)]
+        return obj(f"Wardrobe{i}", pos=pos, children=lockers)
     if shape == "blocker":
         return obj(f"Blocker{i}", pos=pos, children=[
             box("Barrier", (0, 0.6, 0), (0.6, 1.2, 6.0), "Blocker"),
@@ -294,9 +205,10 @@ def kind_child(shape, i, pos):
             box("H", (0, 0.15, 0), (1.6, 0.1, 0.5), "PadMark"),
             box("V", (0, 0.15, 0), (0.5, 0.1, 1.6), "PadMark")])
     if shape == "treadmill":
-        return obj(f"Apparatus{i}", pos=pos, components=[{"type": "ClipPlayer", "fields": {}}], children=[
-            box("Deck", (0, 0.25, 0), (1.2, 0.5, 2.4), "SteelDark"),
-            box("Bar", (0, 1.2, -1.0), (1.2, 0.15, 0.15), "Mat")])
+        return obj(f"Apparatus{i}", pos=pos, components=[
+            {"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/Fitness1"}, {"asset": "Anims/Rooms/Fitness2"}]}}],
+            children=[box("Deck", (0, 0.25, 0), (1.2, 0.5, 2.4), "SteelDark"),
+                      obj("Bar", pos=(0, 1.2, -1.0), children=[box("Mesh", (0, 0, 0), (1.2, 0.15, 0.15), "Mat")])])
     if shape == "parkblock":
         return obj(f"Parking{i}", pos=pos, children=[
             box("Tree", (0, 2.0, 0), (2.6, 2.6, 2.6), "Tree"),
@@ -339,7 +251,8 @@ def ground():
 
 def truck():
     x, y, z = map1.TRUCK_POS
-    return obj("Truck", pos=(x, y, z), children=[
+    return obj("Truck", pos=(x, y, z), components=[
+        {"type": "StateAnimator", "fields": {"controller": {"asset": "Anims/Truck"}}}], children=[
         box("Cab", (0, 1.6, 4.5), (2.8, 2.6, 2.4), "TruckCab"),
         box("Box", (0, 2.0, -0.5), (3.0, 3.4, 7.0), "TruckBox"),
         box("WheelsFront", (0, 0.5, 4.2), (3.1, 1.0, 1.0), "Tyre"),
@@ -349,23 +262,47 @@ def truck():
 
 def helicopter():
     x, y, z = map1.HELICOPTER_POS
-    return obj("Helicopter", pos=(x, y, z), children=[
+    anim = lambda path: {"type": "StateAnimator", "fields": {"controller": {"asset": path}}}  # noqa: E731
+    return obj("HelicopterVIP", pos=(x, y, z), children=[
         box("H1", (-1.5, 0.02, 0), (0.6, 0.05, 5.0), "PadMark"),
         box("H2", (1.5, 0.02, 0), (0.6, 0.05, 5.0), "PadMark"),
         box("H3", (0, 0.02, 0), (3.0, 0.05, 0.6), "PadMark"),
-        obj("Copter", pos=(0, 40.0, 0), active=False, children=[
-            box("Body", (0, 1.5, 0), (2.4, 2.2, 4.6), "Heli"),
-            box("Tail", (0, 1.9, -4.0), (0.5, 0.5, 4.0), "Heli"),
-            box("Rotor", (0, 2.8, 0), (9.0, 0.1, 0.5), "SteelDark"),
-        ]),
+        obj("MagicEffect", active=False, components=[particles(loop=True, colour=(1.0, 0.9, 0.3, 1))],
+            children=[box("Ring", (0, 0.1, 0), (7.0, 0.05, 7.0), "PadMark", mesh="Cylinder")]),
+        obj("Helicopter", pos=map1.COPTER_POS, rot=map1.COPTER_ROT, active=False,
+            components=[anim("Anims/Helicopter")], children=[
+                obj("fj", components=[anim("Anims/HelicopterCraft")], children=[
+                    box("Body", (0, 1.5, 0), (2.4, 2.2, 4.6), "Heli"),
+                    box("Tail", (0, 1.9, -4.0), (0.5, 0.5, 4.0), "Heli"),
+                    box("Skids", (0, 0.2, 0), (2.6, 0.2, 4.0), "SteelDark"),
+                    obj("Rotor", pos=(0, 2.8, 0), children=[box("Blade", (0, 0, 0), (9.0, 0.1, 0.5), "SteelDark")]),
+                ]),
+                obj("FanEffect01", pos=(0, 3.0, 0), components=[particles(loop=True)]),
+                obj("FanEffect02", pos=(0, 2.0, -5.5), components=[particles(loop=True)]),
+            ]),
     ])
 
 
 def balloon():
     x, y, z = map1.BALLOON_POS
-    return obj("Balloon", pos=(x, y, z), active=False, children=[
-        box("Ball", (0, 0, 0), (3.0, 3.6, 3.0), "Balloon", mesh="Sphere"),
-        box("Basket", (0, -2.6, 0), (1.0, 0.8, 1.0), "Wood")])
+    return obj("BalloonEffect", pos=(x, y, z), children=[
+        obj("Effect", active=False, components=[particles(loop=True, colour=(1.0, 0.5, 0.7, 1))], children=[
+            box("Ball", (0, 0, 0), (3.0, 3.6, 3.0), "Balloon", mesh="Sphere"),
+            box("Basket", (0, -2.6, 0), (1.0, 0.8, 1.0), "Wood")])])
+
+
+def doors():
+    """The wardrobe room's door and the barrier gate at the car park's side entrance."""
+    return obj("Doors", children=[
+        obj("WardrobeDoor", pos=(-48.0, 0, 22.0), rot=(0, 90, 0),
+            components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/OAndCDoorChangeType"}]}}],
+            children=[box("Frame", (0, 2.3, 0), (2.4, 0.3, 0.4), "Wall"),
+                      obj("Leaf", pos=(-1.0, 0, 0), children=[box("Mesh", (1.0, 1.1, 0), (2.0, 2.2, 0.1), "Wood")])]),
+        obj("SecondaryGate", pos=(-66.0, 0, 70.0),
+            components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/zhamen"}]}}],
+            children=[box("Post", (0, 0.6, 0), (0.5, 1.2, 0.5), "Gate"),
+                      obj("Arm", pos=(0, 1.1, 0), children=[box("Mesh", (0, 0, 3.0), (0.2, 0.2, 6.0), "Gate")])]),
+    ])
 
 
 def car_list():
@@ -374,7 +311,7 @@ def car_list():
 
 def generated_objects():
     return [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
-            kinds(), rooms(), helicopter(), balloon()]
+            kinds(), rooms(), doors(), helicopter(), balloon()]
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -504,6 +441,17 @@ def outputs():
         files[path] = dump(c) + "\n"
     for name, (r, g, b) in sorted(map1.MATERIALS.items()):
         files[CONTENT / "Materials" / "Factory" / f"{name}.mat.json"] = flat_dump({"color": vec(r, g, b, 1)}) + "\n"
+    templates, anims, mats = assets.agent_files()
+    for path, doc in templates.items():
+        files[CONTENT / (path + ".json")] = scene_text(doc)
+    flight, craft = assets.helicopter_animators()
+    anims.update({"Anims/Truck.animator": assets.truck_animator(), "Anims/Helicopter.animator": flight,
+                  "Anims/HelicopterCraft.animator": craft})
+    anims.update({p + ".clip": c for p, c in assets.room_clips().items()})
+    for path, doc in anims.items():
+        files[CONTENT / (path + ".json")] = dump(doc) + "\n"
+    for name, (r, g, b) in sorted(mats.items()):
+        files[CONTENT / "Materials" / "AI" / f"{name}.mat.json"] = flat_dump({"color": vec(r, g, b, 1)}) + "\n"
     return files
 
 
