@@ -16,6 +16,7 @@
 #include "src/framework/OxAudio.h"
 #include "src/services/GameServices.h"
 #include "src/state/GlobalData.h"
+#include "src/state/StateTypes.h"
 #include "src/ui/GameUiTypes.h"
 #include "src/ui/SettingCanvasUI.h"
 
@@ -26,6 +27,7 @@ void RegisterGameTypes(gh::TypeRegistry& registry) {
     gh::RegisterAnimTypes(registry);
     gh::RegisterTweenTypes(registry);
     RegisterFrameworkTypes(registry);
+    RegisterStateTypes(registry);
     RegisterFactoryTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterBootTypes(registry);
@@ -56,6 +58,7 @@ void StartGearhaven(gh::Engine& engine) {
     gh::Scheduler::Of(engine);
     InstallGameAssetKinds(gh::Resources::Of(engine));
     InstallSoundSwitches();
+    InstallHubLinks();
     if (!GameServices::Current())
         GameServices::Install(engine, GameServices::Parts::ForDesktop(GameServices::ServerAddressSetting()));
     if (!engine.sceneManager().LoadScene(kBootScene))

@@ -24,3 +24,5 @@ void RegisterGameTypes(gh::TypeRegistry& registry);
 void InstallGameAssetKinds(gh::Resources& resources);
 // The sound-effects switches of the audio: the settings screen's, else the current map's saved one.
 void InstallSoundSwitches();
+// What the game state asks of the screens, the tutorial, the report client and the loading screen.
+void InstallHubLinks();

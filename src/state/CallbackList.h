@@ -3,6 +3,8 @@
 // task events). Raising calls them in subscription order, synchronously. A callback may
 // subscribe or unsubscribe (itself or another) while the list is being raised: a removed
 // callback is not called again, one added during a raise is first called by the next raise.
+// A callback subscribed with an owner (a component, a scene object) lives as long as its owner:
+// once the owner is destroyed it is skipped and dropped, as the message bus does.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
 template <class... Args>
 class CallbackList {
 public:
@@ -18,12 +23,9 @@ public:
     using Id = std::uint64_t;
 
     // Adds `fn` at the end; the id removes it again. An empty function is not added (id 0).
-    Id Subscribe(Func fn) {
-        if (!fn) return 0;
-        const Id id = nextId_++;
-        entries_.push_back(Entry{id, std::make_shared<const Func>(std::move(fn))});
-        return id;
-    }
+    Id Subscribe(Func fn) { return Add(nullptr, std::move(fn)); }
+    // The same, bound to the life of `owner` (no owner: as above).
+    Id Subscribe(gh::Object* owner, Func fn) { return Add(owner, std::move(fn)); }
 
     // Removes the callback of that id; false when it is not in the list.
     bool Unsubscribe(Id id) {
@@ -46,7 +48,13 @@ public:
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
             std::shared_ptr<const Func> fn = entries_[i].fn;  // stays alive if it unsubscribes
-            if (fn) (*fn)(args...);
+            if (!fn) continue;
+            if (!Alive(entries_[i])) {
+                entries_[i].fn.reset();
+                pruned_ = true;
+                continue;
+            }
+            (*fn)(args...);
         }
         if (--raising_ == 0 && pruned_) {
             std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
@@ -56,7 +64,7 @@ public:
 
     std::size_t Count() const {
         std::size_t n = 0;
-        for (const Entry& e : entries_) n += e.fn ? 1 : 0;
+        for (const Entry& e : entries_) n += e.fn && Alive(e) ? 1 : 0;
         return n;
     }
 
@@ -64,7 +72,18 @@ private:
     struct Entry {
         Id id;
         std::shared_ptr<const Func> fn;
+        bool hasOwner = false;
+        gh::Ref<gh::Object> owner;
     };
+
+    Id Add(gh::Object* owner, Func fn) {
+        if (!fn) return 0;
+        const Id id = nextId_++;
+        entries_.push_back(Entry{id, std::make_shared<const Func>(std::move(fn)), owner != nullptr,
+                                 gh::Ref<gh::Object>(owner)});
+        return id;
+    }
+    static bool Alive(const Entry& e) { return !e.hasOwner || e.owner.GetObject() != nullptr; }
     std::vector<Entry> entries_;
     Id nextId_ = 1;
     int raising_ = 0;

@@ -1,4 +1,4 @@
-// The hub's life and its purse.
+// The hub's purse.
 #include "src/state/GlobalData.h"
 
 #include <algorithm>
@@ -17,32 +17,6 @@ const gh::BigInt& TopUpCoins() {
 }
 
 }  // namespace
-
-void GlobalData::Awake() {
-    Instance = this;
-}
-
-void GlobalData::Start() {
-    UpdateTaskStatusEvent.Raise();
-    timerGet = 0.0f;
-}
-
-void GlobalData::Update() {
-    CheckTaskStatus();
-    // Reports, start-report retries, the double-income countdown and the offer timers run here.
-    CountIncomeWindow(gh::Time::deltaTime());
-}
-
-void GlobalData::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void GlobalData::SetDomainData(std::shared_ptr<SaveSceneDomain> scenes,
-                               std::shared_ptr<GameDataDomain> domain) {
-    saveMultiDomain = std::move(scenes);
-    saveDomain = std::move(domain);
-    canADdouble = false;
-}
 
 bool GlobalData::HasRecord(std::string_view operation) const {
     if (saveDomain) return true;

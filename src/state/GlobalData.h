@@ -6,8 +6,16 @@
 //   - the station economy: sale money, made parts, the 60-second income window, work and
 //     passage times, and the boosts bought in the shop and from the recruit market;
 //   - the live occupancy counters that agents and stations write, and the capacity getters;
-//   - the task list with UpdateTaskStatusEvent.
-// Every operation guards a missing record (logged, default answer).
+//   - the task list with UpdateTaskStatusEvent;
+//   - its life in the scene: it is created before every other game component of the scene (its
+//     execution order), receives the records from the record manager, rebuilds the scene from
+//     the save (Init), and on every frame checks the tasks, sends the progress reports, counts
+//     down double income and the three pop-up offers, keeps the income window and starts the
+//     entrance tutorial;
+//   - small shared services: the background music, the sound switch, the tutorial test, time
+//     stamps and the offline-duration text.
+// Every operation guards a missing record (logged, default answer). What it asks of the screens,
+// the tutorial, the report client and the VIP spawner goes through src/state/HubLinks.h.
 
 #include <cstdint>
 #include <functional>
@@ -17,10 +25,17 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/BigInt.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/sched/Routine.h"
 #include "src/data/TaskData.h"
 #include "src/state/CallbackList.h"
+#include "src/state/CanvasTypeK.h"
 #include "src/state/GameDataDomain.h"
 #include "src/state/RecruitDomain.h"
 #include "src/state/SaveSceneDomain.h"
@@ -34,13 +49,59 @@ public:
     // The hub of the current scene; empty before one is created and after it is destroyed.
     static inline GlobalData* Instance = nullptr;
 
+    // Execution order: the hub is created before every other game component of its scene.
+    static constexpr int kExecutionOrder = -1000;
+
     // Development flags: at map start, coins below 900000 are topped up (EnoughMoneyTopUp).
     static inline bool DEBUGEnoughMoney = false;
     static inline bool EnoughMoneyCanAD = false;
+    // Advertisements succeed without the phone.
+    static inline bool DEBUG = false;
+    // Seconds between advertisement requests while none is ready.
+    static inline float Ad_ReLoad_Interval = 30.0f;
 
     // ---- records ----
-    std::shared_ptr<SaveSceneDomain> saveMultiDomain;  // all maps
-    std::shared_ptr<GameDataDomain> saveDomain;        // the current map, inside saveMultiDomain
+    // The all-maps record; until the record manager hands over the loaded one, a new record (map
+    // 1, tutorial not over), never empty.
+    std::shared_ptr<SaveSceneDomain> saveMultiDomain = std::make_shared<SaveSceneDomain>();
+    std::shared_ptr<GameDataDomain> saveDomain;  // the current map, inside saveMultiDomain
+
+    // ---- set on the scene object ----
+    gh::Ref<gh::SceneObject> normalCreateCarObj;  // the regular car spawner
+    gh::Ref<gh::SceneObject> guidCarSpawn;        // the tutorial's car spawner
+    gh::Ref<gh::SceneObject> ren;                 // the people spawners
+    gh::Ref<gh::SceneObject> ad2effectBorn;       // the VIP visitor's spawner (a VipSpawnerHook)
+    gh::Ref<gh::SceneObject> ad2effect;           // holds the VIP's waiting point (a VipWaitHook)
+    gh::Ref<gh::SceneObject> ad3effect;           // the coin offer's world object
+    bool DebugMaxLevel = false;                   // the home screen's all-maximum button
+    bool isDebug = false;                         // the first map's tutorial counts as done at load
+
+    // ---- life ----
+    bool canLocalization = true;  // localised labels fill themselves
+    float disFinger = 5.0f;       // the tutorial finger's reach distance and speed
+    float fingerMoveSpeed = 4.0f;
+    std::string soundBtnOpen = "打开关闭窗口";
+    std::string soundBtnInside = "升级音效";
+    std::string soundBtnUpgrade = "阶段升级音效";
+    std::string soundBtnBoom = "获得钻石钞票";
+    std::string musicName = "背景音乐_YouTube";
+    std::string dirPathSound = "Audios/SoundFX/点击音效/";
+    std::string dirPathMusic = "Audios/Musics/";
+    float send_timer = 0.0f;     // seconds since the last game-data report
+    bool isFirstSend = true;     // the next game-data report is the scene's first
+    std::int32_t postStartNum = 0;  // start reports sent again by the hub
+    float timerAD = 0.0f;        // part of the current double-income second
+    float popAD1timer = 0.0f, popAD2timer = 0.0f, popAD3timer = 0.0f;
+    bool canShowAD1 = true, canShowAD2 = true, canShowAD3 = true;  // the offer is counting
+    bool canShowSisterad = true;  // the double-income offer may come first
+    bool canGuid = false;         // the first map's tutorial runs
+    bool startEnterSpeedGuid = false;
+    std::int64_t OfflineInterval = 0;    // seconds away, capped at the award maximum
+    std::int64_t OfflineIntervalCD = 0;  // seconds away, not capped
+    std::string popupKey;
+    PopupEnum WannaShowPopType = PopupEnum::ad1;
+    float clickAllTime = 0.0f;
+    std::vector<RecruitItemTypeEnum> needDeleteList;  // boosts that ran out while away
 
     // ---- purse ----
     CallbackList<const std::string&, const std::string&> CurrencyChangeEvent;
@@ -84,6 +145,49 @@ public:
 
     // Takes the records the record manager loaded; double income starts off.
     void SetDomainData(std::shared_ptr<SaveSceneDomain> scenes, std::shared_ptr<GameDataDomain> domain);
+
+    // Starts or skips the first map's tutorial once loading has ended.
+    void SetCanGuid();
+    // The tutorial hands over to the regular spawners.
+    void EnableNormalBornPos();
+    // The pop-up offers' world side and home-screen buttons.
+    void ShowADByHelicopter();
+    void OnVipReach(const std::string& text);
+    void ShowAD2Effect(bool on);
+    void ShowADByCoin1();
+    void ShowADByCoin2();
+    void ShowAD3Effect(bool on);
+    void SetADDoubleShouYi();
+    // Starts the double-income offer's cooldown (the routine "CountCDForSisDouble") unless it runs.
+    void StartCountCDForSisDouble();
+    gh::Routine CountCDForSisDouble();
+
+    void PlayBgm();
+    bool CanPlaySound() const;
+    // True while map 1 plays its tutorial with the agents sped up.
+    bool IsGuiding() const;
+    // Now, since 1970-01-01 UTC on the engine's clock, in seconds or milliseconds (halves to even).
+    static std::int64_t GetTimeStamp(bool inSeconds);
+    // OfflineInterval as "1小时 2分钟 5秒".
+    std::string TimeFormat() const;
+    static std::string TimeFormat(std::int64_t seconds);
+
+    // ---- rebuilding the scene from the save (once per map start, by the record manager) ----
+    void Init();
+    void InitScene();
+    void RecoverMachineByRecord();
+    void RecoverRuKouByRecord();
+    void RecoverGYSByRecord();
+    void RecoverRestRoomByRecord();
+    void RecoverTccByRecord();
+    void RecoverGymRoomByRecord();
+    void CoundDownRecoverByRecord();
+
+    // ---- frame duties ----
+    void CoundDownADTime(float deltaTime);
+    void CoundDownShowADTime(float deltaTime);
+
+    static void Describe(gh::TypeBuilder<GlobalData>& t);
 
     // ---- purse ----
     gh::BigInt GetMoney() const;
@@ -165,6 +269,13 @@ public:
     static std::string FormatP0(float progress);
 
 private:
+    void SendGameReport(float deltaTime);
+    void RetryStartReport();
+    void CheckEnterSpeedGuid();
+    void SetActive(const gh::Ref<gh::SceneObject>& object, bool active, const char* what);
+
+    CallbackList<>::Id loadDoneSubscription_ = 0;
+
     bool HasRecord(std::string_view operation) const;
     void RaiseCurrencyChange();
     bool IsStationBuilt(std::int32_t n) const;

@@ -1,8 +1,13 @@
 #include "src/ui/GameUiTypes.h"
 
 #include "src/data/DataTypes.h"
+#include "src/ui/Canvas_FlowIcon.h"
+#include "src/ui/Canvas_offlineUI.h"
+#include "src/ui/GuidCtrl.h"
+#include "src/ui/GuidManagerK2.h"
 #include "src/ui/SetCanvasCamK.h"
 #include "src/ui/SettingCanvasUI.h"
+#include "src/ui/ShouYeCanvasUI.h"
 #include "src/ui/UIBaseK.h"
 #include "src/ui/UIManagerK.h"
 #include "src/ui/anim/AnimationManagerK.h"
@@ -37,4 +42,10 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<ButtonClickManager>("ButtonClickManager");
     registry.Register<CpoyButtonWord>("CpoyButtonWord");
     registry.Register<ShouJiBack>("ShouJiBack");
+    registry.Register<GuidCtrl>("GuidCtrl");
+    registry.Register<GuidManagerK2>("GuidManagerK2");
+    registry.Register<ShouYeCanvasUI>("ShouYeCanvasUI");
+    registry.Register<Canvas_FlowIcon>("Canvas_FlowIcon");
+    registry.Register<ItemFlowIconUI>("ItemFlowIconUI");
+    registry.Register<Canvas_offlineUI>("Canvas_offlineUI");
 }

@@ -52,6 +52,8 @@ bool UIManagerK::Show(CanvasTypeK type1) {
         return false;
     }
     canShowPanel = false;
+    shownLog.push_back(type1);
+    gh::Log::Info("UIManagerK: show " + NameOf(type1));
     if (!IsQueued(type1)) {
         std::deque<CanvasTypeK> open = canvasQueue;
         for (CanvasTypeK id : open) Hide(id, false, 0.4f);

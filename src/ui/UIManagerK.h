@@ -1,6 +1,6 @@
 #pragma once
 // UIManagerK: the one way any part of the game opens or closes a screen. A screen is a canvas
-// template "ui/canvas/" + its name (CanvasTypeK.h), created on its first show under the
+// template "ui/canvas/" + its name (CanvasTable.h), created on its first show under the
 // scene's "normal" or "popup" object and kept, active or not, for the life of the scene.
 // One screen opens at a time: every accepted Show closes the gate `canShowPanel`; every Hide
 // and every panel animation that starts to hide or ends reopens it. `canvasQueue` holds the
@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
@@ -27,7 +28,7 @@
 #include "engine/core/Transform.h"
 #include "engine/world/Camera.h"
 #include "src/framework/OxSingletonMono.h"
-#include "src/ui/CanvasTypeK.h"
+#include "src/ui/CanvasTable.h"
 
 class UIManagerK : public Oxbow::OxSingletonMono<UIManagerK> {
 public:
@@ -48,6 +49,7 @@ public:
     gh::Ref<gh::SceneObject> cam1;      // the canvas last shown or hidden
     std::deque<CanvasTypeK> canvasQueue;  // the open screen: none or one id
     bool canShowPanel = true;             // the show gate
+    std::vector<CanvasTypeK> shownLog;    // every show accepted in this scene, in order
 
     // Called between a show of the statistics screen and its EnableK (the statistics screen
     // sets it while it exists).

@@ -44,8 +44,9 @@ protected:
 
 TEST_F(AppRunTest, HeadlessRunPrintsAStatusLineEveryFiveSeconds) {
     EXPECT_EQ(Run({"--headless", "--seconds", "11", "--speed", "50"}), 0) << err.str();
-    EXPECT_EQ(Lines(out.str()), (std::vector<std::string>{"gearhaven [5.0 s] frame 300, scene GameScene",
-                                                          "gearhaven [10.0 s] frame 600, scene GameScene"}));
+    EXPECT_EQ(Lines(out.str()),
+              (std::vector<std::string>{"gearhaven [5.0 s] map 1, coins 20000, diamonds 100, stations 1, cars sold 0",
+                                        "gearhaven [10.0 s] map 1, coins 20000, diamonds 100, stations 1, cars sold 0"}));
 }
 
 TEST_F(AppRunTest, TheGameCanReplaceTheStatusLine) {

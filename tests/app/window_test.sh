@@ -13,7 +13,7 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 # A display that is named but not there: the same game runs headless.
 out="$(env -u WAYLAND_DISPLAY DISPLAY=:9999 "$bin" --data-dir "$data" --seconds 5 --speed 50 2>&1)"
-if ! grep -q "running headless" <<<"$out" || ! grep -q "gearhaven \[5.0 s\] frame 300" <<<"$out"; then
+if ! grep -q "running headless" <<<"$out" || ! grep -q "gearhaven \[5.0 s\] map 1, coins " <<<"$out"; then
   printf '%s\n' "$out"
   echo "with a display that is not there, the run is not headless"
   exit 1

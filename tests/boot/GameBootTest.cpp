@@ -102,7 +102,8 @@ TEST_P(MapSceneTest, TheFirstFormOfAMapShowsAFloorAndNineStationsToTheMainCamera
     EXPECT_NE(TestSound::Existing(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapSceneTest, ::testing::Values("GameScene", "india_new"));
+// The first map's real factory is checked in tests/content/scene.
+INSTANTIATE_TEST_SUITE_P(Maps, MapSceneTest, ::testing::Values("india_new"));
 
 TEST_F(GameBootTest, EverySoundTheGamePlaysHasAClip) {
     for (const char* sound : kGameSounds) {

@@ -54,7 +54,7 @@ TEST_F(CanvasCheck, EachRuleNamesItsProblem) {
         {R"({ "type": "CanvasAnimationManager" })", "", "no tween or end listener hides the canvas"},
         {"", R"({ "name": "Go", "components": [ { "type": "RectTransform" }, { "type": "Image" }, { "type": "Button" },
                  { "type": "BtnSound" } ] })",
-         "BtnSound: typeCanvas 'None' is not a screen"},
+         "BtnSound: typeCanvas '0' is not a screen"},
         {"", R"({ "name": "Pic", "components": [ { "type": "RectTransform" },
                  { "type": "Image", "fields": { "sprite": "ui/none/here" } } ] })",
          "picture 'ui/none/here' is missing"},

@@ -32,7 +32,7 @@ TEST_F(ScreenManager, CanvasTableNamesAndParents) {
         {CanvasTypeK::SETTING, "Canvas_Setting", true},      {CanvasTypeK::DATAGET, "Canvas_dataGet", false},
         {CanvasTypeK::POPUP, "Canvas_popup", true},          {CanvasTypeK::Canvas_gym, "Canvas_gym", false},
         {CanvasTypeK::Canavs_AD, "Canavs_AD", false},        {CanvasTypeK::Canvas_Privilege, "Canvas_Privilege", true},
-        {CanvasTypeK::Canvas_popupSis, "Canvas_popupSis", false}, {CanvasTypeK::None, "", false},
+        {CanvasTypeK::Canvas_popupSis, "Canvas_popupSis", false}, {kNoCanvas, "", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(canvas_table::CanvasName(c.type), c.name) << gh::EnumInfo<CanvasTypeK>::ToString(c.type);
@@ -155,7 +155,7 @@ TEST_F(ScreenManager, MissingCanvasReopensTheGateAndQueuesNothing) {
     };
     const Case cases[] = {
         {CanvasTypeK::Canvas_gym, "你没有这个类型的画布预制体:  Canvas_gym"},
-        {CanvasTypeK::None, "没有这个类型的画布:  None"},
+        {kNoCanvas, "没有这个类型的画布:  0"},
     };
     for (const Case& c : cases) {
         gh::LogCapture logs;

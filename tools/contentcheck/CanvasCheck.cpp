@@ -15,7 +15,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/World.h"
 #include "src/data/LocalizeK.h"
-#include "src/ui/CanvasTypeK.h"
+#include "src/ui/CanvasTable.h"
 #include "src/ui/anim/CanvasAnimationManager.h"
 #include "src/ui/anim/FadeK.h"
 #include "src/ui/anim/MoveK.h"
@@ -69,9 +69,9 @@ bool IsPlaying(gh::UIAnimKind kind) {
     return kind == gh::UIAnimKind::Show || kind == gh::UIAnimKind::Hide || kind == gh::UIAnimKind::Punch;
 }
 
-class Checker {
+class CanvasChecker {
 public:
-    Checker(gh::Engine& engine, std::string_view path, const CanvasCheckContext& context)
+    CanvasChecker(gh::Engine& engine, std::string_view path, const CanvasCheckContext& context)
         : registry_(gh::TypeRegistry::Of(engine)), path_(path), context_(context) {}
 
     std::vector<std::string> Run(gh::SceneObject& root) {
@@ -202,7 +202,7 @@ std::vector<std::string> CheckCanvas(gh::Engine& engine, std::string_view resour
         problems.push_back(std::string(resourcePath) + ": does not load");
         return problems;
     }
-    std::vector<std::string> more = Checker(engine, resourcePath, context).Run(*root);
+    std::vector<std::string> more = CanvasChecker(engine, resourcePath, context).Run(*root);
     problems.insert(problems.end(), more.begin(), more.end());
     return problems;
 }
@@ -235,6 +235,16 @@ std::vector<std::string> CheckAllCanvases(gh::Engine& engine, const CanvasCheckC
         if (!known) problems.push_back(std::string(kAbsentList) + ": '" + name + "' is not a screen");
     }
     return problems;
+}
+
+void CheckCanvases(Checker& c) {
+    for (const std::string& line : CheckAllCanvases(c.engine(), LoadCanvasCheckContext(GH_CONTENT_DIR))) {
+        const std::size_t cut = line.find(": ");
+        if (cut == std::string::npos)
+            c.Problem("ui/canvas", line);
+        else
+            c.Problem(line.substr(0, cut), line.substr(cut + 2));
+    }
 }
 
 }  // namespace contentcheck

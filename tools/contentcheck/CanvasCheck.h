@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "tools/contentcheck/ContentCheck.h"
 
 namespace contentcheck {
 
@@ -37,5 +38,8 @@ std::vector<std::string> CheckCanvas(gh::Engine& engine, std::string_view resour
 
 // Every canvas file and the absent list.
 std::vector<std::string> CheckAllCanvases(gh::Engine& engine, const CanvasCheckContext& context);
+
+// The family of the content check: the game's canvases under content/.
+void CheckCanvases(Checker& c);
 
 }  // namespace contentcheck

@@ -44,9 +44,9 @@ void AnimationManagerK::Update() {
     if (animDoneCount != 0 && animDoneCount == allAnimCount) {
         animDoneCount = 0;
         canAnim = true;
-        if (type1 != CanvasTypeK::None) {
+        if (type1 != kNoCanvas) {
             CanvasTypeK next = type1;
-            type1 = CanvasTypeK::None;
+            type1 = kNoCanvas;
             UIManagerK::Instance().Show(next);
         }
     }

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "src/framework/OxSingletonMono.h"
-#include "src/ui/CanvasTypeK.h"
+#include "src/ui/CanvasTable.h"
 
 class CanvasAnimationManager;
 
@@ -19,7 +19,7 @@ class AnimationManagerK : public Oxbow::OxSingletonMono<AnimationManagerK> {
 public:
     static constexpr std::string_view FullTypeName = "AnimationManagerK";
 
-    CanvasTypeK type1 = CanvasTypeK::None;  // a screen to show once the tweens have finished
+    CanvasTypeK type1 = kNoCanvas;  // a screen to show once the tweens have finished
     gh::Ref<gh::SceneObject> needHideObj;    // the canvas last asked to hide
     int allAnimCount = 0;                    // tweens started by the last toggle
     int animDoneCount = 0;                   // completions since

@@ -6,13 +6,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "src/ui/CanvasTypeK.h"
+#include "src/ui/CanvasTable.h"
 
 class BtnSound : public gh::Component {
 public:
     bool isBack = false;
     bool canCtrlUICanvas = true;
-    CanvasTypeK typeCanvas = CanvasTypeK::None;
+    CanvasTypeK typeCanvas = kNoCanvas;
     gh::Ref<gh::Button> btn;
 
     void Awake() override;

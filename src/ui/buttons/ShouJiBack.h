@@ -3,13 +3,13 @@
 
 #include "engine/reflect/TypeInfo.h"
 #include "engine/core/Component.h"
-#include "src/ui/CanvasTypeK.h"
+#include "src/ui/CanvasTable.h"
 
 class ShouJiBack : public gh::Component {
 public:
     static inline ShouJiBack* Instance = nullptr;  // the last one created
 
-    CanvasTypeK type1 = CanvasTypeK::None;
+    CanvasTypeK type1 = kNoCanvas;
 
     void Awake() override { Instance = this; }
     void OnDestroy() override {

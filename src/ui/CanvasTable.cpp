@@ -1,34 +1,7 @@
-#include "src/ui/CanvasTypeK.h"
+#include "src/ui/CanvasTable.h"
 
 #include <array>
 #include <bitset>
-
-std::span<const gh::EnumEntry<CanvasTypeK>> DescribeEnum(CanvasTypeK*) {
-    static constexpr gh::EnumEntry<CanvasTypeK> kEntries[] = {
-        GH_ENUM_ENTRY(CanvasTypeK, None),
-        GH_ENUM_ENTRY(CanvasTypeK, SHOUYE),
-        GH_ENUM_ENTRY(CanvasTypeK, BUILD),
-        GH_ENUM_ENTRY(CanvasTypeK, TASK),
-        GH_ENUM_ENTRY(CanvasTypeK, RUKOU),
-        GH_ENUM_ENTRY(CanvasTypeK, OFFLINE),
-        GH_ENUM_ENTRY(CanvasTypeK, SETTING),
-        GH_ENUM_ENTRY(CanvasTypeK, CHANGESCENE),
-        GH_ENUM_ENTRY(CanvasTypeK, DATAGET),
-        GH_ENUM_ENTRY(CanvasTypeK, REST),
-        GH_ENUM_ENTRY(CanvasTypeK, UPGRADE),
-        GH_ENUM_ENTRY(CanvasTypeK, PARK),
-        GH_ENUM_ENTRY(CanvasTypeK, POPUP),
-        GH_ENUM_ENTRY(CanvasTypeK, RECRUIT),
-        GH_ENUM_ENTRY(CanvasTypeK, SHOP),
-        GH_ENUM_ENTRY(CanvasTypeK, Canvas_GengYiShi),
-        GH_ENUM_ENTRY(CanvasTypeK, Canvas_gym),
-        GH_ENUM_ENTRY(CanvasTypeK, Canavs_AD),
-        GH_ENUM_ENTRY(CanvasTypeK, Canvas_restMap2),
-        GH_ENUM_ENTRY(CanvasTypeK, Canvas_Privilege),
-        GH_ENUM_ENTRY(CanvasTypeK, Canvas_popupSis),
-    };
-    return kEntries;
-}
 
 namespace canvas_table {
 

@@ -1,0 +1,54 @@
+#include "src/ui/ShouYeCanvasUI.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "src/state/GlobalData.h"
+
+namespace {
+
+void ShowPair(const gh::Ref<gh::SceneObject>& button, const gh::Ref<gh::SceneObject>& second, bool show) {
+    if (gh::SceneObject* b = button.Get()) b->SetActive(show);
+    if (gh::SceneObject* s = second.Get()) s->SetActive(show);
+}
+
+void Offer(int n, bool show, bool& shown, bool GlobalData::*counting) {
+    shown = show;
+    gh::Log::Info("ShouYeCanvasUI: offer " + std::to_string(n) + (show ? " shown" : " hidden"));
+    if (!show)
+        if (GlobalData* hub = GlobalData::Instance) hub->*counting = true;
+}
+
+}  // namespace
+
+void ShouYeCanvasUI::Awake() {
+    Instance = this;
+}
+
+void ShouYeCanvasUI::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void ShouYeCanvasUI::ShowOrHideAd1(bool isShow) {
+    ShowPair(btnpopad1, ad1ClickObj1, isShow);
+    Offer(1, isShow, ad1Shown, &GlobalData::canShowAD1);
+}
+
+void ShouYeCanvasUI::ShowOrHideAd2(bool isShow) {
+    ShowPair(btnpopad2, ad1ClickObj2, isShow);
+    Offer(2, isShow, ad2Shown, &GlobalData::canShowAD2);
+}
+
+void ShouYeCanvasUI::ShowOrHideAD3(bool isShow) {
+    ShowPair(btnpopad3, ad1ClickObj3, isShow);
+    Offer(3, isShow, ad3Shown, &GlobalData::canShowAD3);
+}
+
+void ShouYeCanvasUI::Describe(gh::TypeBuilder<ShouYeCanvasUI>& t) {
+    t.Field("btnpopad1", &ShouYeCanvasUI::btnpopad1)
+        .Field("btnpopad2", &ShouYeCanvasUI::btnpopad2)
+        .Field("btnpopad3", &ShouYeCanvasUI::btnpopad3)
+        .Field("ad1ClickObj1", &ShouYeCanvasUI::ad1ClickObj1)
+        .Field("ad1ClickObj2", &ShouYeCanvasUI::ad1ClickObj2)
+        .Field("ad1ClickObj3", &ShouYeCanvasUI::ad1ClickObj3);
+}
