@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/World.h"
 #include "src/boot/BootTypes.h"
+#include "src/camera/CameraTypes.h"
 #include "src/factory/FactoryTypes.h"
 #include "src/framework/FrameworkTypes.h"
 #include "src/framework/OxAudio.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes(gh::TypeRegistry& registry) {
     RegisterFrameworkTypes(registry);
     RegisterStateTypes(registry);
     RegisterFactoryTypes(registry);
+    RegisterCameraTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterBootTypes(registry);
 }
