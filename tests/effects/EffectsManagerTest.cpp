@@ -10,6 +10,7 @@
 #include "src/factory/effects/UIEffectCircleProgress.h"
 #include "src/factory/effects/UIEffectMoneyText.h"
 #include "src/factory/effects/WorldEffectBase.h"
+#include "src/factory/line/SaleText.h"
 #include "tests/effects/EffectsFixture.h"
 
 namespace effects_test {
@@ -106,6 +107,12 @@ TEST_F(EffectsManagerTest, AStartedRingAndTextSitWhereThePlacementPutsThem) {
     Vec2 textAt = text->GetComponent<gh::RectTransform>()->anchoredPosition();
     EXPECT_NEAR(textAt.x, 270.0f, 0.5f);
     EXPECT_NEAR(textAt.y, -480.0f, 0.5f);
+
+    // The car line's sale amounts come the same way.
+    SaleText::Show(end->transform(), "2.40K");
+    SceneObject* sale = Oxbow::OxPool::Instance().PooledObjects["MoneyText"].back().poolObject.Get();
+    EXPECT_TRUE(sale->activeSelf());
+    EXPECT_EQ(sale->GetComponent<gh::Text>()->text(), "2.40K");
 }
 
 TEST_F(EffectsManagerTest, WithoutPoolsEveryShowAnswersNothingAndNothingBreaks) {

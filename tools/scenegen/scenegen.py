@@ -24,7 +24,7 @@ sys.path.insert(0, str(HERE))
 
 import map1  # noqa: E402
 
-from scenegen_base import WIDTH, box, cyl, dump, flat_dump, obj, particles, point, renderer, vec  # noqa: E402,F401
+from scenegen_base import WIDTH, box, cyl, dump, flat_dump, mat, obj, particles, point, renderer, vec  # noqa: E402,F401
 import assets  # noqa: E402
 import routes  # noqa: E402
 
@@ -122,8 +122,13 @@ def slot(k, j):
     z = row_z(k)
     yaw = 90.0 if row_dir(k) > 0 else -90.0
     sid = slot_id(k, j)
-    return obj(sid, pos=(slot_x(k, j), 0, z), rot=(0, yaw, 0), tag=f"machine{k}",
-               components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": clip_path(k, j)}]}}],
+    comps = [{"type": "ClipPlayer", "fields": {"clips": [{"asset": clip_path(k, j)}]}}]
+    if "factory" in map1.LANDED:
+        comps.append({"type": "MachineProperties", "fields": {"DetailMachineType": sid}})
+        if k == 7:  # the paint shop draws the body colour from this list
+            comps.append({"type": "RandomMaterial", "fields": {
+                "RenderMaterialList": [mat(c) for c in map1.CAR_COLOURS]}})
+    return obj(sid, pos=(slot_x(k, j), 0, z), rot=(0, yaw, 0), tag=f"machine{k}", components=comps,
                children=[obj("TriggerPoint", pos=(0, L["belt_y"], 0),
                              components=[particles(colour=(1.0, 0.9, 0.3, 1))]),
                          obj("Effect", pos=(0, 5.2, 0), components=[particles(colour=(0.6, 0.9, 1.0, 1))])]
@@ -258,13 +263,15 @@ def ground():
 
 def truck():
     x, y, z = map1.TRUCK_POS
-    return obj("Truck", pos=(x, y, z), components=[
-        {"type": "StateAnimator", "fields": {"controller": {"asset": "Anims/Truck"}}}], children=[
+    comps = [{"type": "StateAnimator", "fields": {"controller": {"asset": "Anims/Truck"}}}]
+    if "factory" in map1.LANDED:
+        comps.append({"type": "TruckAnim"})
+    return obj("Truck", pos=(x, y, z), components=comps, children=[obj("Body", children=[
         box("Cab", (0, 1.6, 4.5), (2.8, 2.6, 2.4), "TruckCab"),
         box("Box", (0, 2.0, -0.5), (3.0, 3.4, 7.0), "TruckBox"),
         box("WheelsFront", (0, 0.5, 4.2), (3.1, 1.0, 1.0), "Tyre"),
         box("WheelsBack", (0, 0.5, -2.5), (3.1, 1.0, 1.0), "Tyre"),
-    ])
+    ])])
 
 
 def helicopter():
@@ -345,9 +352,33 @@ def camera():
     return out
 
 
+# The scene set-up's kind roots (field name, object under "Buildings"), in field order.
+ENTRANCE_ROOTS = ["WardrobeRoot", "Entrance", "LoungeFirst", "LoungeSecond", "LoungeThird", "ParkArea",
+                  "ParkOpenArea", "firstFPlus", "secondFPlus", "firstLoungePlus", "secondLoungePlus",
+                  "thirdLoungePlus", "FitnessRoomFirst", "FitnessRoomSecond"]
+
+
+def entrance_manager():
+    """The first map's scene set-up: the path points each level opens, the line ends, the 36 slots in
+    station order, and the root of every buildable kind (their lists fill from the roots' children)."""
+    pts = path_points()
+    fields = {}
+    for k in range(1, L["rows"] + 1):
+        fields[f"levelPoint{k}"] = [{"ref": f"Factory/AllMovePoint/Point{i}"} for i, p in enumerate(pts) if p[0] == k]
+    fields["allLevelEnd"] = [{"ref": f"Factory/All_L/Level{k}/LevelEnd"} for k in range(1, L["rows"] + 1)]
+    fields["allLevelEndSound"] = [{"ref": f"Factory/All_L/Level{k}/LevelEnd/Sound"} for k in range(1, L["rows"] + 1)]
+    fields["allMachineList"] = [{"ref": f"Factory/Machines/Station{k}/{slot_id(k, j)}"}
+                                for k in range(1, L["rows"] + 1) for j in range(1, 5)]
+    for root in ENTRANCE_ROOTS:
+        fields[root] = {"ref": f"Buildings/{root}"}
+    return obj("EntranceManager", components=[{"type": "EntranceManager", "fields": fields}])
+
+
 def generated_objects():
     out = camera() + [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
            kinds(), rooms(), doors(), helicopter(), balloon()]
+    if "factory" in map1.LANDED:
+        out.append(entrance_manager())
     if "agents" in map1.LANDED:
         out += routes.network()
     return out
@@ -372,7 +403,8 @@ CAR_PARTS = [
 
 def car_template():
     kids = [box(n, p, s, m, active=None if on else False) for n, p, s, m, on in CAR_PARTS]
-    return {"objects": [obj("Car_Prefab1", children=kids)]}
+    comps = [{"type": "CarMove"}] if "factory" in map1.LANDED else None
+    return {"objects": [obj("Car_Prefab1", components=comps, children=kids)]}
 
 
 # ---------------------------------------------------------------------------------------------------

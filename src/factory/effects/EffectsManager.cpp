@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/world/SkeletonGraphic.h"
 #include "src/factory/effects/IFollowTransform.h"
+#include "src/factory/line/SaleText.h"
 #include "src/framework/OxAudio.h"
 #include "src/framework/OxPool.h"
 #include "src/framework/OxResource.h"
@@ -18,12 +19,15 @@ constexpr int kEffectClones = 2;
 
 void EffectsManager::Awake() {
     Instance = this;
+    SaleText::Install(&EffectsManager::ShowMoneyText);  // the car line's sale amounts
     RegistAllEffects();
     GetQorvEffects();
 }
 
 void EffectsManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    SaleText::Install(nullptr);
 }
 
 gh::SceneObject* EffectsManager::LoadTemplate(std::string_view path) {
