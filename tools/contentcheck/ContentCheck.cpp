@@ -12,6 +12,7 @@ namespace contentcheck {
 void RunAllChecks(Checker& c) {
     CheckFirstMapScene(c);
     CheckFirstMapTemplates(c);
+    CheckFirstMapRoutes(c);
 }
 
 namespace {
