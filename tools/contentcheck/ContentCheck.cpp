@@ -6,6 +6,7 @@
 #include "engine/data/ObjectLoader.h"
 #include "engine/data/Resources.h"
 #include "src/boot/GameBoot.h"
+#include "tools/contentcheck/CanvasCheck.h"
 
 namespace contentcheck {
 
@@ -13,6 +14,7 @@ void RunAllChecks(Checker& c) {
     CheckFirstMapScene(c);
     CheckFirstMapTemplates(c);
     CheckFirstMapRoutes(c);
+    CheckCanvases(c);
 }
 
 namespace {
