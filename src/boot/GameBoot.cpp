@@ -13,6 +13,7 @@
 #include "src/boot/BootTypes.h"
 #include "src/camera/CameraTypes.h"
 #include "src/factory/FactoryTypes.h"
+#include "src/agents/AgentsTypes.h"
 #include "src/framework/FrameworkTypes.h"
 #include "src/framework/OxAudio.h"
 #include "src/services/GameServices.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes(gh::TypeRegistry& registry) {
     gh::RegisterAnimTypes(registry);
     gh::RegisterTweenTypes(registry);
     RegisterFrameworkTypes(registry);
+    RegisterAgentsTypes(registry);
     RegisterStateTypes(registry);
     RegisterFactoryTypes(registry);
     RegisterCameraTypes(registry);

@@ -6,6 +6,7 @@
 #include "src/factory/EntranceManager.h"
 #include "src/factory/IndiaEntranceManager.h"
 #include "src/factory/LevelDataManager.h"
+#include "src/factory/effects/EffectsTypes.h"
 #include "src/factory/line/AssemblyMove.h"
 #include "src/factory/line/CarMove.h"
 #include "src/factory/line/CarPartCreate.h"
@@ -78,4 +79,6 @@ void RegisterFactoryTypes(gh::TypeRegistry& registry) {
     registry.Register<LevelEndSoundController>("LevelEndSoundController");
     registry.Register<IndiaLevelEndEffectController>("IndiaLevelEndEffectController");
     registry.Register<IndiaLevelEndSoundController>("IndiaLevelEndSoundController");
+
+    RegisterEffectsTypes(registry);
 }

@@ -12,6 +12,7 @@ first, everything after it last).
 
 import argparse
 import json
+import math
 import pathlib
 import sys
 
@@ -25,6 +26,7 @@ import map1  # noqa: E402
 
 from scenegen_base import WIDTH, box, cyl, dump, flat_dump, obj, particles, point, renderer, vec  # noqa: E402,F401
 import assets  # noqa: E402
+import routes  # noqa: E402
 
 # ---------------------------------------------------------------------------------------------------
 # The car line
@@ -210,12 +212,17 @@ def kind_child(shape, i, pos):
             children=[box("Deck", (0, 0.25, 0), (1.2, 0.5, 2.4), "SteelDark"),
                       obj("Bar", pos=(0, 1.2, -1.0), children=[box("Mesh", (0, 0, 0), (1.2, 0.15, 0.15), "Mat")])])
     if shape == "parkblock":
-        return obj(f"Parking{i}", pos=pos, children=[
-            box("Tree", (0, 2.0, 0), (2.6, 2.6, 2.6), "Tree"),
-            box("Stem", (0, 0.6, 0), (0.5, 1.2, 0.5), "Trunk"),
-            box("Fence", (3.5, 0.5, 0), (0.2, 1.0, 6.0), "Wood")])
+        trees = [obj(f"Tree{t + 1}", pos=(-6.0 + 4.0 * t, 0, 0), children=[
+            box("Crown", (0, 2.0, 0), (2.4, 2.4, 2.4), "Tree"), box("Stem", (0, 0.6, 0), (0.5, 1.2, 0.5), "Trunk")])
+            for t in range(4)]
+        return obj(f"Parking{i}", pos=pos, children=trees + [box("Fence", (0, 0.5, 2.8), (15.0, 1.0, 0.2), "Wood")])
     if shape == "parkopen":
-        lines = [box(f"Line{n}", (0, 0.05, -10.0 + 4.0 * n), (6.0, 0.04, 0.2), "Paint") for n in range(6)]
+        cp = map1.CAR_PARK
+        lines = []
+        for r in range(5):
+            for b in range(cp["spaces"] + 1):
+                lines.append(box(f"Line{r}_{b}", (cp["space_dx"] * (b - cp["spaces"] / 2.0), 0.05, 14.0 + cp["row_dz"] * r),
+                                 (0.15, 0.04, 4.6), "Paint"))
         return obj(f"ParkOpen{i}", pos=pos, children=lines)
     raise ValueError(shape)
 
@@ -309,9 +316,41 @@ def car_list():
     return obj("CarList")
 
 
+def camera():
+    """The main camera with its zoom and drag, and the live camera's bounds object. The bounds box is
+    the collider's local box turned a quarter about Y, so that its stepped local X runs along world Z
+    and its fixed local Z (scaled) spans the map's width."""
+    cam = map1.CAMERA
+    ccz, csz = -0.140869, 0.364061           # the collider's fixed local centre and size on Z
+    x0, x1 = cam["bounds_x"]
+    sz = (x1 - x0) / csz
+    px = (x0 + x1) / 2.0 - ccz * sz
+    steps = [{"center": -(z0 + z1) / 2.0, "size": z1 - z0} for z0, z1 in cam["bounds_z"]]
+    lo, hi = cam["zoom"]
+    reach = cam["height"] / math.tan(math.radians(cam["pitch"]))
+    yaw = math.radians(cam["yaw"])
+    start = (cam["look_at"][0] - reach * math.sin(yaw), cam["height"], cam["look_at"][1] - reach * math.cos(yaw))
+    out = [obj("Main Camera", tag="MainCamera", pos=start, rot=(cam["pitch"], cam["yaw"], 0), components=[
+               {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": cam["size"],
+                                             "nearClipPlane": 1.0, "farClipPlane": 1000.0}},
+               {"type": "PinchZoom", "fields": {"zoom": cam["size"], "minZoom": lo, "maxZoom": hi, "wheelStep": 0.2}},
+               {"type": "DragPan", "fields": {"dragThreshold": 12.0}}]),
+           obj("AudioListener", oid="listener")]
+    if "camera" in map1.LANDED:
+        out.append(obj("CameraCtrl", pos=(px, 0, 0), rot=(0, 90, 0), scale=(1, 1, sz), components=[
+            {"type": "BoxCollider"},
+            {"type": "CameraCtrlt", "fields": {"sizeList": steps, "StartPos": vec(*start), "MaxExtand": cam["max_extand"],
+                                               "AudioListener": {"ref": "@listener"}, "maxZoomSize": 40,
+                                               "jumpSpeed": cam["jump_speed"], "canTestBounds": False}}]))
+    return out
+
+
 def generated_objects():
-    return [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
-            kinds(), rooms(), doors(), helicopter(), balloon()]
+    out = camera() + [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
+           kinds(), rooms(), doors(), helicopter(), balloon()]
+    if "agents" in map1.LANDED:
+        out += routes.network()
+    return out
 
 
 # ---------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Anim.h"
 #include "engine/world/World.h"
+#include "src/camera/CameraCtrlt.h"
 #include "src/data/ConfigManager.h"
 #include "src/data/OxTable.h"
 #include "tests/boot/BootFixture.h"
@@ -14,7 +15,7 @@ namespace {
 
 using FirstMapSceneTest = boot_test::BootFixture;
 
-TEST_F(FirstMapSceneTest, LoadsWithoutAnErrorAndShowsTheFirstStationToTheMainCamera) {
+TEST_F(FirstMapSceneTest, LoadsWithoutAnErrorAndShowsTheFirstSlotAndTheCarSpawnToTheMainCamera) {
     // The map's tables are loaded before its scene, as the loading screen does.
     ASSERT_TRUE(OxTable::Instance().Init(LoadManager::kMap1Table));
     ConfigManager::Instance().Init();
@@ -24,12 +25,14 @@ TEST_F(FirstMapSceneTest, LoadsWithoutAnErrorAndShowsTheFirstStationToTheMainCam
     for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, gh::LogLevel::Error) << line;
     gh::Camera* main = gh::Camera::main();
     ASSERT_NE(main, nullptr);
-    for (int line = 1; line <= 4; ++line) {
-        gh::SceneObject* slot = gh::SceneObject::Find("Machine1_" + std::to_string(line));
-        ASSERT_NE(slot, nullptr) << line;
-        EXPECT_EQ(slot->tag, "machine1");
-        gh::Vec3 v = main->WorldToViewportPoint(slot->transform()->position());
-        EXPECT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f) << line << " at " << v.x << ", " << v.y;
+    // A new game builds the first line of station 1; the first car body comes from (-38, 1.2, 65.46).
+    StepSeconds(5.0f);
+    gh::SceneObject* slot = gh::SceneObject::Find("Machine1_1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->tag, "machine1");
+    for (gh::Vec3 p : {slot->transform()->position(), gh::Vec3(-38.0f, 1.204f, 65.46f)}) {
+        gh::Vec3 v = main->WorldToViewportPoint(p);
+        EXPECT_TRUE(v.x > 0.05f && v.x < 0.95f && v.y > 0.05f && v.y < 0.95f) << v.x << ", " << v.y;
     }
     ASSERT_NE(gh::SceneObject::FindWithTag("AllMovePoint"), nullptr);
     EXPECT_EQ(gh::SceneObject::FindWithTag("AllMovePoint")->transform()->childCount(), 33);
@@ -44,6 +47,25 @@ TEST_F(FirstMapSceneTest, StationClipsNeverPlayOnTheirOwn) {
         ASSERT_NE(player, nullptr);
         EXPECT_FALSE(player->IsPlaying()) << slot->name;
     }
+}
+
+TEST_F(FirstMapSceneTest, CameraBoundsSpanTheMapWidthAndGrowDownTheLine) {
+    ASSERT_TRUE(engine.sceneManager().LoadScene("GameScene"));
+    Step();
+    CameraCtrlt* live = CameraCtrlt::Instance;
+    ASSERT_NE(live, nullptr);
+    float lastMinZ = 1e9f;
+    for (CamSizeEnum step : {CamSizeEnum::Level1, CamSizeEnum::Level2, CamSizeEnum::Level3, CamSizeEnum::Level4,
+                             CamSizeEnum::LevelMax}) {
+        ASSERT_TRUE(live->SetBounds(step));
+        const gh::Bounds& b = live->minBounds();
+        EXPECT_NEAR(b.min().x, -110.0f, 0.5f);  // car park on the left to the rooms on the right
+        EXPECT_NEAR(b.max().x, 60.0f, 0.5f);
+        EXPECT_GT(b.max().z, 65.0f);            // the road and the car spawn stay inside
+        EXPECT_LT(b.min().z, lastMinZ);         // each step opens more rows
+        lastMinZ = b.min().z;
+    }
+    EXPECT_LT(lastMinZ, -38.0f);  // the last row and the shipping yard
 }
 
 TEST(ContentCheckTest, TheShippedContentHasNoProblem) {
