@@ -111,7 +111,7 @@ def agent_files():
 # --- props ---------------------------------------------------------------------------------------------
 
 def truck_animator():
-    back = pos_curve("", [(0, (0, 0, 0)), (1.0, (0, 0, 3.0)), (2.0, (0, 0, 3.0)), (3.0, (0, 0, 0))])
+    back = pos_curve("Body", [(0, (0, 0, 0)), (1.0, (0, 0, 3.0)), (2.0, (0, 0, 3.0)), (3.0, (0, 0, 0))])
     return {"name": "Truck", "defaultState": "idle",
             "states": [{"name": "idle"}, {"name": "货车", "clip": clip("货车", 3.0, [back], wrap="Once")}],
             "transitions": [{"from": "货车", "to": "idle", "exitTime": 1.0}]}
