@@ -144,7 +144,7 @@ LOCKERS_PER_WARDROBE = 8
 # Which parts of the game exist yet: the scene names their components only once they are built
 # ("agents": the route network, spawners and agent settings; "factory": the registries, stations and
 # car line; "effects": effects, rooms and helicopter; "camera": the live camera).
-LANDED = {"camera", "factory"}
+LANDED = {"camera", "factory", "effects"}
 
 # --- the camera -----------------------------------------------------------------------------------------
 # The live camera looks down at PITCH degrees; the bounds box holds the whole width of the map and
