@@ -10,6 +10,8 @@
 #include "src/agents/anim/PlayerCtrl.h"
 #include "src/agents/links/LinkBase.h"
 #include "src/agents/links/LinkGroupMustPass.h"
+#include "src/agents/links/LinkGroupSelector.h"
+#include "src/agents/links/MovementLinks.h"
 #include "src/agents/routes/OxPath.h"
 #include "src/agents/routes/TargetArea.h"
 #include "src/agents/routes/TargetBase.h"
@@ -40,6 +42,12 @@ void RegisterAgentsTypes(gh::TypeRegistry& registry) {
     registry.Register<TargetGroupWeightAdjust>("TargetGroupWeightAdjust");
     registry.Register<LinkBase>("LinkBase");
     registry.Register<LinkGroupMustPass>("LinkGroupMustPass");
+    registry.Register<LinkGroupSelector>("LinkGroupSelector");
+    registry.Register<LinkAutoGo>("LinkAutoGo");
+    registry.Register<LinkDestroy>("LinkDestroy");
+    registry.Register<LinkRotateEnable>("LinkRotateEnable");
+    registry.Register<LinkSpeedChange>("LinkSpeedChange");
+    registry.Register<LinkRotateDisable>("LinkRotateDisable");
     registry.Register<ActionBase>("ActionBase");
     registry.Register<ActionAnimMachine>("ActionAnimMachine");
     registry.Register<ActionAnimMachineIndia>("ActionAnimMachineIndia");

@@ -161,6 +161,9 @@ public:
     int GetReachCount(TargetEnum id) const;
     void UpdateNPCSpeed(const std::string& text);
     void DestroySelf();
+    // Makes `id` the agent's next route step. Steps already walked are dropped first, so the route
+    // does not grow without bound; the steps still ahead are unchanged.
+    void InsertNextGroup(TargetEnum id);
     TargetBase* CurTarget() const;
     void SetCurTarget(TargetBase* target);
 

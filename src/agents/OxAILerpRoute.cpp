@@ -62,6 +62,17 @@ void OxAILerp::ResetTargetGroupIndex() {
     for (const auto& [id, count] : OriginCanReachMultipleTimesDic) CanReachMultipleTimesDic[id] = count;
 }
 
+void OxAILerp::InsertNextGroup(TargetEnum id) {
+    int at = curTargetGroupIndex;
+    if (at > static_cast<int>(TargetGroupList.size())) at = static_cast<int>(TargetGroupList.size());
+    if (at > 0) {
+        TargetGroupList.erase(TargetGroupList.begin(), TargetGroupList.begin() + at);
+        at = 0;
+    }
+    TargetGroupList.insert(TargetGroupList.begin() + at, id);
+    curTargetGroupIndex = at;
+}
+
 TargetBase* OxAILerp::CurTarget() const { return curTarget.Get(); }
 void OxAILerp::SetCurTarget(TargetBase* target) { curTarget = gh::Ref<TargetBase>(target); }
 

@@ -2,7 +2,7 @@
 // Small factory scenes of both maps built in code, on a fresh engine with the game's component
 // types: level stages under "All_L", a straight path under "AllMovePoint" with the points of each
 // level, station slots with stub clips (a pause event, then an end event) on the path, a few
-// objects under every kind root, level-end points, a main camera over the line, the car-body
+// objects under every kind root (a station's lines 1.25 apart down the path), level-end points, a main camera over the line, the car-body
 // templates of tests/factory/fixtures, and a game-state hub whose station n sells for n coins.
 // The sale's money texts are recorded instead of shown.
 
@@ -200,6 +200,26 @@ protected:
         hub->SetDomainData(scenes, record);
     }
 
+    // The named parts the stations' clip events show and hide (and the spray nozzles).
+    static void AddStationParts(gh::SceneObject* slot) {
+        for (const char* path : {"G", "G_01", "G_02", "Bone033", "Bone058", "Bone008/Car_Prefab1",
+                                 "Bone008/Car_Prefab1 (1)", "Bone028/Car_Prefab1", "Bone026/Bone020",
+                                 "Bone008/India_Prefab", "Bone008/India_Prefab(1)", "Bone088/penqi", "Bone089/penqi",
+                                 "FX/penqi", "FX/penqi (1)"}) {
+            std::string rest = path;
+            gh::SceneObject* at = slot;
+            while (!rest.empty()) {
+                const std::size_t cut = rest.find('/');
+                const std::string part = rest.substr(0, cut);
+                rest = cut == std::string::npos ? std::string() : rest.substr(cut + 1);
+                gh::Transform* found = at->transform()->Find(part);
+                at = found ? found->gameObject() : Child(at, part);
+            }
+            if (std::string(path).find("penqi") != std::string::npos)
+                at->AddComponent<gh::ParticleSystem>()->playOnAwake = false;
+        }
+    }
+
     // Builds the map's objects into the scene being made.
     void BuildMap(const MapPlan& p) {
         MakeHub(p.map);
@@ -235,9 +255,12 @@ protected:
             for (int j = 1; j <= p.lines; ++j) {
                 gh::SceneObject* slot = gh::SceneObject::Create("Slot" + std::to_string(k) + "_" + std::to_string(j));
                 slot->tag = "machine" + std::to_string(k);
-                slot->transform()->localPosition = PointPos(p, StationPoint(p, k));
+                // The lines of a station lie one after another down the path, 1.25 apart.
+                slot->transform()->localPosition =
+                    PointPos(p, StationPoint(p, k)) + gh::Vec3{0.0f, 0.0f, -1.25f * static_cast<float>(j - 1)};
                 Child(slot, "Trigger")->AddComponent<gh::ParticleSystem>()->playOnAwake = false;
                 Child(slot, "Effect")->AddComponent<gh::ParticleSystem>()->playOnAwake = false;
+                AddStationParts(slot);
                 const int id = 9 + 4 * (k - 1) + (j - 1);
                 if (p.map == 1)
                     slot->AddComponent<MachineProperties>()->DetailMachineType = static_cast<MachineType>(id);

@@ -336,30 +336,23 @@ TEST_F(RegistryTest, TheWardrobesStartTheirClipsOnTheFirstFrame) {
     EXPECT_FALSE(Slot(1, 1)->GetComponent<gh::ClipPlayer>()->IsPlaying());
 }
 
-// The messages the hub's save replay sends for a save with five stations, three lines on station
-// 2, two lounge-1 boxes, three entrances, a wardrobe at level 2 and a car park at level 3.
-void ReplaySample(const std::function<void(const std::string&, const std::string&)>& send) {
-    for (int i = 2; i <= 5; ++i) {
-        send("switchLevel", std::to_string(i));
-        if (i == 2) {
-            send("CreateNew", "Machine2");
-            send("CreateNew", "Machine2");
-        }
-    }
-    send("CreateNewEntrance", "Entrance");
-    send("CreateNewEntrance", "Entrance");
-    send("CreateNewWardrobe", "Wardrobe1");
-    for (int i = 1; i <= 2; ++i) {
-        send("UnlockFirstLoungePlus", "firstLoungePlus1");
-        send("CreateNewLoungeFirst", "LFBox" + std::to_string(i));
-    }
-    send("CreateNewParkArea", "Parking2");
-    send("CreateNewParkArea", "Parking2");
+// A save with five stations, three lines on station 2, two lounge-1 boxes, three entrances, a
+// wardrobe at level 2 and a car park at level 3, replayed by the hub.
+void SampleSave(GameDataDomain& record) {
+    for (int n = 6; n <= 9; ++n) record.upgradeDict.erase(n);
+    for (auto& [n, station] : record.upgradeDict) station.liuShuiNum = n == 2 ? 3 : 1;
+    record.rukouList.resize(3);
+    for (ItemRukouDomain& e : record.rukouList) e.isSHowBtnBuy = false;
+    record.gysRoomDict[1].lv = 2;
+    record.restRoomDict[1].idk = 1;
+    record.restRoomDict[1].shouHJNum = 2;
+    record.parkLot.lvPark = 3;
 }
 
 TEST_F(RegistryTest, TheReplayOfASaveShowsExactlyItsBuildings) {
     LoadMap({});
-    ReplaySample([this](const std::string& k, const std::string& v) { Send(k, v); });
+    SampleSave(*record);
+    hub->InitScene();
     EXPECT_EQ(ActiveStages().size(), 5u);
     EXPECT_EQ(BuiltSlots(), (std::vector<std::string>{"Slot1_1", "Slot2_1", "Slot2_2", "Slot2_3", "Slot3_1",
                                                       "Slot4_1", "Slot5_1"}));
@@ -445,7 +438,8 @@ TEST_F(RegistryTest, TheReplayOfASaveOnTheSecondMap) {
     MapPlan p;
     p.map = 2;
     LoadMap(p);
-    ReplaySample([this](const std::string& k, const std::string& v) { Send(k, v); });
+    SampleSave(*record);
+    hub->InitScene();
     EXPECT_EQ(ActiveStages().size(), 5u);
     EXPECT_EQ(BuiltSlots().size(), 7u);
     EXPECT_EQ(Built(Kind("IndiaLoungeFirstStateDic")).size(), 3u);

@@ -24,7 +24,7 @@ sys.path.insert(0, str(HERE))
 
 import map1  # noqa: E402
 
-from scenegen_base import WIDTH, box, cyl, dump, flat_dump, obj, particles, point, renderer, vec  # noqa: E402,F401
+from scenegen_base import WIDTH, box, cyl, dump, flat_dump, mat, obj, particles, point, renderer, vec  # noqa: E402,F401
 import assets  # noqa: E402
 import routes  # noqa: E402
 
@@ -122,8 +122,13 @@ def slot(k, j):
     z = row_z(k)
     yaw = 90.0 if row_dir(k) > 0 else -90.0
     sid = slot_id(k, j)
-    return obj(sid, pos=(slot_x(k, j), 0, z), rot=(0, yaw, 0), tag=f"machine{k}",
-               components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": clip_path(k, j)}]}}],
+    comps = [{"type": "ClipPlayer", "fields": {"clips": [{"asset": clip_path(k, j)}]}}]
+    if "factory" in map1.LANDED:
+        comps.append({"type": "MachineProperties", "fields": {"DetailMachineType": sid}})
+        if k == 7:  # the paint shop draws the body colour from this list
+            comps.append({"type": "RandomMaterial", "fields": {
+                "RenderMaterialList": [mat(c) for c in map1.CAR_COLOURS]}})
+    return obj(sid, pos=(slot_x(k, j), 0, z), rot=(0, yaw, 0), tag=f"machine{k}", components=comps,
                children=[obj("TriggerPoint", pos=(0, L["belt_y"], 0),
                              components=[particles(colour=(1.0, 0.9, 0.3, 1))]),
                          obj("Effect", pos=(0, 5.2, 0), components=[particles(colour=(0.6, 0.9, 1.0, 1))])]
@@ -183,12 +188,13 @@ def machines():
 # ---------------------------------------------------------------------------------------------------
 # Buildable kinds
 
-def kind_child(shape, i, pos):
+def kind_child(shape, i, pos, room=0):
     n = f"{shape.capitalize()}{i}"
     if shape == "wardrobe":
         n = map1.LOCKERS_PER_WARDROBE
         lockers = [obj(f"Locker{j + 1}", pos=(0.8 * (j - (n - 1) / 2.0), 0, 0),
-                       components=[{"type": "ClipPlayer", "fields": {"clip": {"asset": "Anims/Rooms/OAndCWardrobe"}}}],
+                       components=[{"type": "ClipPlayer", "fields": {"clip": {"asset": "Anims/Rooms/OAndCWardrobe"}}}]
+                       + ([{"type": "WardrobeBase"}] if "effects" in map1.LANDED else []),
                        children=[box("Case", (0, 1.0, 0), (0.75, 2.0, 0.7), "Locker"),
                                  obj("Door", pos=(-0.36, 1.0, -0.37),
                                      children=[box("Mesh", (0.36, 0, 0), (0.72, 1.9, 0.06), "Steel")])])
@@ -207,8 +213,12 @@ def kind_child(shape, i, pos):
             box("H", (0, 0.15, 0), (1.6, 0.1, 0.5), "PadMark"),
             box("V", (0, 0.15, 0), (0.5, 0.1, 1.6), "PadMark")])
     if shape == "treadmill":
-        return obj(f"Apparatus{i}", pos=pos, components=[
-            {"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/Fitness1"}, {"asset": "Anims/Rooms/Fitness2"}]}}],
+        comps = [{"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/Fitness1"},
+                                                             {"asset": "Anims/Rooms/Fitness2"}]}}]
+        if "effects" in map1.LANDED:
+            comps.append({"type": "FitnessRoomAnim",
+                          "fields": {"FitnessAnimType": "First" if (i + room) % 2 else "Second"}})
+        return obj(f"Apparatus{i}", pos=pos, components=comps,
             children=[box("Deck", (0, 0.25, 0), (1.2, 0.5, 2.4), "SteelDark"),
                       obj("Bar", pos=(0, 1.2, -1.0), children=[box("Mesh", (0, 0, 0), (1.2, 0.15, 0.15), "Mat")])])
     if shape == "parkblock":
@@ -233,7 +243,7 @@ def kinds():
         kids = []
         for i in range(count):
             c, r = i % per_row, i // per_row
-            kids.append(kind_child(shape, i + 1, (ox + dx * c, 0, oz + dz * r)))
+            kids.append(kind_child(shape, i + 1, (ox + dx * c, 0, oz + dz * r), room=1 if root.endswith("Second") else 0))
         roots.append(obj(root, children=kids))
     return obj("Buildings", children=roots)
 
@@ -258,19 +268,27 @@ def ground():
 
 def truck():
     x, y, z = map1.TRUCK_POS
-    return obj("Truck", pos=(x, y, z), components=[
-        {"type": "StateAnimator", "fields": {"controller": {"asset": "Anims/Truck"}}}], children=[
+    comps = [{"type": "StateAnimator", "fields": {"controller": {"asset": "Anims/Truck"}}}]
+    if "factory" in map1.LANDED:
+        comps.append({"type": "TruckAnim"})
+    return obj("Truck", pos=(x, y, z), components=comps, children=[obj("Body", children=[
         box("Cab", (0, 1.6, 4.5), (2.8, 2.6, 2.4), "TruckCab"),
         box("Box", (0, 2.0, -0.5), (3.0, 3.4, 7.0), "TruckBox"),
         box("WheelsFront", (0, 0.5, 4.2), (3.1, 1.0, 1.0), "Tyre"),
         box("WheelsBack", (0, 0.5, -2.5), (3.1, 1.0, 1.0), "Tyre"),
-    ])
+    ])])
 
 
 def helicopter():
     x, y, z = map1.HELICOPTER_POS
     anim = lambda path: {"type": "StateAnimator", "fields": {"controller": {"asset": path}}}  # noqa: E731
-    return obj("HelicopterVIP", pos=(x, y, z), children=[
+    comps = None
+    if "effects" in map1.LANDED:
+        comps = [{"type": "VIPTuhao", "fields": {
+            "Helicopter": {"ref": "HelicopterVIP/Helicopter"}, "FanEffect01": {"ref": "HelicopterVIP/Helicopter/FanEffect01"},
+            "FanEffect02": {"ref": "HelicopterVIP/Helicopter/FanEffect02"}, "MagicEffect": {"ref": "HelicopterVIP/MagicEffect"},
+            "copterPos": vec(*map1.COPTER_POS), "copterRot": vec(*map1.COPTER_ROT)}}]
+    return obj("HelicopterVIP", pos=(x, y, z), components=comps, children=[
         box("H1", (-1.5, 0.02, 0), (0.6, 0.05, 5.0), "PadMark"),
         box("H2", (1.5, 0.02, 0), (0.6, 0.05, 5.0), "PadMark"),
         box("H3", (0, 0.02, 0), (3.0, 0.05, 0.6), "PadMark"),
@@ -292,24 +310,49 @@ def helicopter():
 
 def balloon():
     x, y, z = map1.BALLOON_POS
-    return obj("BalloonEffect", pos=(x, y, z), children=[
+    comps = [{"type": "BalloonEffect", "fields": {"Effect": {"ref": "BalloonEffect/Effect"}, "EffectTime": 3.0}}] \
+        if "effects" in map1.LANDED else None
+    return obj("BalloonEffect", pos=(x, y, z), components=comps, children=[
         obj("Effect", active=False, components=[particles(loop=True, colour=(1.0, 0.5, 0.7, 1))], children=[
             box("Ball", (0, 0, 0), (3.0, 3.6, 3.0), "Balloon", mesh="Sphere"),
             box("Basket", (0, -2.6, 0), (1.0, 0.8, 1.0), "Wood")])])
+
+
+def poles():
+    """A barrier pole beside each entrance gate; it swings open behind every worker let in."""
+    ox, oz = map1.KINDS[1][2]
+    dz = map1.KINDS[1][3][1]
+    out = []
+    for n in range(5):
+        comps = [{"type": "PoleRotate", "fields": {"PoleRotateType_": "Left"}}] if "effects" in map1.LANDED else None
+        out.append(obj(f"Pole{n + 1}", pos=(ox + 0.6, 0, oz + dz * n + 1.6), children=[
+            box("Post", (0, 0.6, 0), (0.4, 1.2, 0.4), "SteelDark"),
+            obj("Arm", pos=(0, 1.1, 0), components=comps,
+                children=[box("Mesh", (0, 0, -1.5), (0.15, 0.15, 3.0), "Gate")])]))
+    return obj("EntrancePoles", children=out)
 
 
 def doors():
     """The wardrobe room's door and the barrier gate at the car park's side entrance."""
     return obj("Doors", children=[
         obj("WardrobeDoor", pos=(-48.0, 0, 22.0), rot=(0, 90, 0),
-            components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/OAndCDoorChangeType"}]}}],
+            components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/OAndCDoorChangeType"}]}}]
+            + ([{"type": "WardrobeDoorAnim"}] if "effects" in map1.LANDED else []),
             children=[box("Frame", (0, 2.3, 0), (2.4, 0.3, 0.4), "Wall"),
                       obj("Leaf", pos=(-1.0, 0, 0), children=[box("Mesh", (1.0, 1.1, 0), (2.0, 2.2, 0.1), "Wood")])]),
         obj("SecondaryGate", pos=(-66.0, 0, 70.0),
-            components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/zhamen"}]}}],
+            components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/zhamen"}]}}]
+            + ([{"type": "SecondaryEntranceAnim"}] if "effects" in map1.LANDED else []),
             children=[box("Post", (0, 0.6, 0), (0.5, 1.2, 0.5), "Gate"),
                       obj("Arm", pos=(0, 1.1, 0), children=[box("Mesh", (0, 0, 3.0), (0.2, 0.2, 6.0), "Gate")])]),
     ])
+
+
+def coin_offer():
+    """The coin offer's world object, shown while the offer runs."""
+    return obj("CoinOffer", pos=(6.0, 0, 68.0), active=False, children=[
+        box("Chest", (0, 0.6, 0), (2.0, 1.2, 1.4), "Wood"),
+        box("Coins", (0, 1.35, 0), (1.8, 0.3, 1.2), "PadMark")])
 
 
 def car_list():
@@ -345,9 +388,33 @@ def camera():
     return out
 
 
+# The scene set-up's kind roots (field name, object under "Buildings"), in field order.
+ENTRANCE_ROOTS = ["WardrobeRoot", "Entrance", "LoungeFirst", "LoungeSecond", "LoungeThird", "ParkArea",
+                  "ParkOpenArea", "firstFPlus", "secondFPlus", "firstLoungePlus", "secondLoungePlus",
+                  "thirdLoungePlus", "FitnessRoomFirst", "FitnessRoomSecond"]
+
+
+def entrance_manager():
+    """The first map's scene set-up: the path points each level opens, the line ends, the 36 slots in
+    station order, and the root of every buildable kind (their lists fill from the roots' children)."""
+    pts = path_points()
+    fields = {}
+    for k in range(1, L["rows"] + 1):
+        fields[f"levelPoint{k}"] = [{"ref": f"Factory/AllMovePoint/Point{i}"} for i, p in enumerate(pts) if p[0] == k]
+    fields["allLevelEnd"] = [{"ref": f"Factory/All_L/Level{k}/LevelEnd"} for k in range(1, L["rows"] + 1)]
+    fields["allLevelEndSound"] = [{"ref": f"Factory/All_L/Level{k}/LevelEnd/Sound"} for k in range(1, L["rows"] + 1)]
+    fields["allMachineList"] = [{"ref": f"Factory/Machines/Station{k}/{slot_id(k, j)}"}
+                                for k in range(1, L["rows"] + 1) for j in range(1, 5)]
+    for root in ENTRANCE_ROOTS:
+        fields[root] = {"ref": f"Buildings/{root}"}
+    return obj("EntranceManager", components=[{"type": "EntranceManager", "fields": fields}])
+
+
 def generated_objects():
     out = camera() + [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
-           kinds(), rooms(), doors(), helicopter(), balloon()]
+           kinds(), rooms(), doors(), poles(), helicopter(), balloon(), coin_offer()]
+    if "factory" in map1.LANDED:
+        out.append(entrance_manager())
     if "agents" in map1.LANDED:
         out += routes.network()
     return out
@@ -372,7 +439,8 @@ CAR_PARTS = [
 
 def car_template():
     kids = [box(n, p, s, m, active=None if on else False) for n, p, s, m, on in CAR_PARTS]
-    return {"objects": [obj("Car_Prefab1", children=kids)]}
+    comps = [{"type": "CarMove"}] if "factory" in map1.LANDED else None
+    return {"objects": [obj("Car_Prefab1", components=comps, children=kids)]}
 
 
 # ---------------------------------------------------------------------------------------------------

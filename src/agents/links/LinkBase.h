@@ -29,6 +29,8 @@ public:
     virtual void Next(OxAILerp* agent);
     // A vehicle boarding link (LinkGetOnNotify): reservations favour the seat with the most riders.
     virtual bool IsGetOnNotify() const { return false; }
+    // A spawn link (LinkSpawnAI, LinkSpawnAIGetOn): it lets agents go itself.
+    virtual bool IsSpawnAI() const { return false; }
 
     void Awake() override;
 

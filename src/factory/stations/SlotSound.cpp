@@ -9,8 +9,7 @@ namespace SlotSound {
 
 bool CanPlaySound() {
     GlobalData* hub = GlobalData::Instance;
-    if (!hub || !hub->saveDomain) return true;
-    return hub->saveDomain->music.fxOn;
+    return hub ? hub->CanPlaySound() : true;
 }
 
 void Play(std::string_view path, float volume, Oxbow::OxAudioEnum kind) {

@@ -2,18 +2,29 @@
 // sees the start of the line, and the content checker finds the faults it is there to find.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Anim.h"
 #include "engine/world/World.h"
 #include "src/camera/CameraCtrlt.h"
 #include "src/data/ConfigManager.h"
 #include "src/data/OxTable.h"
+#include "src/factory/stations/MachineBase.h"
+#include "src/state/GlobalData.h"
 #include "tests/boot/BootFixture.h"
 #include "tools/contentcheck/ContentCheck.h"
 
 namespace content_scene_test {
 namespace {
 
-using FirstMapSceneTest = boot_test::BootFixture;
+// The game's engine as the app sets it up: clip events find their asset arguments.
+class FirstMapSceneTest : public boot_test::BootFixture {
+protected:
+    FirstMapSceneTest() {
+        gh::AnimSystem::Of(engine).SetAssetResolver(
+            [res = &resources](std::string_view path) { return res->GetAsset(path, typeid(gh::Asset)); });
+    }
+};
 
 TEST_F(FirstMapSceneTest, LoadsWithoutAnErrorAndShowsTheFirstSlotAndTheCarSpawnToTheMainCamera) {
     // The map's tables are loaded before its scene, as the loading screen does.
@@ -66,6 +77,30 @@ TEST_F(FirstMapSceneTest, CameraBoundsSpanTheMapWidthAndGrowDownTheLine) {
         lastMinZ = b.min().z;
     }
     EXPECT_LT(lastMinZ, -38.0f);  // the last row and the shipping yard
+}
+
+TEST_F(FirstMapSceneTest, TheFirstCarBodyWaitsAtStationOneForAWorkerAndIsSoldAfterIt) {
+    ASSERT_TRUE(OxTable::Instance().Init(LoadManager::kMap1Table));
+    ConfigManager::Instance().Init();
+    ASSERT_TRUE(engine.sceneManager().LoadScene("GameScene"));
+    StepSeconds(8.0f);
+    gh::SceneObject* slot = gh::SceneObject::Find("Machine1_1");
+    ASSERT_NE(slot, nullptr);
+    auto* station = slot->GetComponent<MachineBase>();
+    ASSERT_NE(station, nullptr);
+    gh::SceneObject* car = gh::SceneObject::Find("Car1");
+    ASSERT_NE(car, nullptr);
+    gh::Vec3 d = car->transform()->position() - slot->transform()->GetChild(0)->position();
+    EXPECT_LT(std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), 1.5f) << "the car body stands at its slot";
+    EXPECT_TRUE(station->EnableAIProcess) << "the clip has paused for a worker";
+    EXPECT_EQ(station->MachineIsOccupied(), "已占用");
+
+    ASSERT_NE(GlobalData::Instance, nullptr);
+    const gh::BigInt before = GlobalData::Instance->GetMoney();
+    station->ContinuePlay_M();  // the worker leaves
+    StepSeconds(6.0f);
+    EXPECT_NE(gh::SceneObject::Find("Car2"), nullptr) << "station 1's end gives the spawner the next car";
+    EXPECT_GT(GlobalData::Instance->GetMoney(), before) << "the car body is sold at the end of the built line";
 }
 
 TEST(ContentCheckTest, TheShippedContentHasNoProblem) {
