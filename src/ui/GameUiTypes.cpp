@@ -17,11 +17,13 @@
 #include "src/ui/anim/QorvBtnAnim.h"
 #include "src/ui/anim/QorvPanelAnim.h"
 #include "src/ui/buttons/BtnLongTap.h"
+#include "src/ui/buttons/BtnPopup.h"
 #include "src/ui/buttons/BtnSound.h"
 #include "src/ui/buttons/BtnSound2.h"
 #include "src/ui/buttons/ButtonClickManager.h"
 #include "src/ui/buttons/CpoyButtonWord.h"
 #include "src/ui/buttons/ShouJiBack.h"
+#include "src/ui/screens/Canvas_TopUI.h"
 
 void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     // The screens' canvases carry the text components of the data module.
@@ -37,11 +39,13 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<QorvPanelAnim>("QorvPanelAnim");
     registry.Register<QorvBtnAnim>("QorvBtnAnim");
     registry.Register<BtnSound>("BtnSound");
+    registry.Register<BtnPopup>("BtnPopup");
     registry.Register<BtnSound2>("BtnSound2");
     registry.Register<BtnLongTap>("BtnLongTap");
     registry.Register<ButtonClickManager>("ButtonClickManager");
     registry.Register<CpoyButtonWord>("CpoyButtonWord");
     registry.Register<ShouJiBack>("ShouJiBack");
+    registry.Register<Canvas_TopUI>("Canvas_TopUI");
     registry.Register<GuidCtrl>("GuidCtrl");
     registry.Register<GuidManagerK2>("GuidManagerK2");
     registry.Register<ShouYeCanvasUI>("ShouYeCanvasUI");
