@@ -147,7 +147,7 @@ LOCKERS_PER_WARDROBE = 8
 # car line; "effects": effects, rooms and helicopter; "camera": the live camera).
 LANDED = {"camera", "factory", "effects", "agents"}
 # Route-network components the game does not have yet; the generator leaves them out until they exist.
-PENDING = {"LinkGroupSelector", "LinkSpawnAI", "LinkDestroy", "AIPool", "AIPoolAuto", "ActionCarPoolAuto",
+PENDING = {"LinkSpawnAI", "AIPool", "AIPoolAuto", "ActionCarPoolAuto",
            "ActionTempWorker", "LvUpTargetGroups", "LvUpTargets", "LvUpMachineTargets", "ActionEffectProgress",
            "ActionNPCEffect", "ActionAnimWardrobe", "ActionAnimLoungeFirst", "ActionAnimLoungeSecond",
            "ActionAnimLoungeThird", "ActionAnimFitnessroom", "ActionMessage", "ActionPole"}
