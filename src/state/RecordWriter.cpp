@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/SaveStore.h"
+#include "engine/platform/ThreadCrypto.h"
 
 namespace {
 
@@ -94,6 +95,9 @@ void RecordWriter::Run() {
         } catch (const std::exception& e) {
             error = e.what();
         }
+        // The cipher state of this thread goes with each write: the library's exit clean-up may
+        // come before this thread ends.
+        gh::ReleaseThreadCrypto();
 
         lock.lock();
         writing_ = false;
