@@ -76,6 +76,7 @@ bool ClipPlayer::Play() {
 }
 
 bool ClipPlayer::Play(std::string_view n) {
+    if (n.empty()) return false;  // no clip named: nothing to play, nothing stopped
     const AnimationClip* c = GetClip(n);
     if (!c) {
         Log::Error("ClipPlayer on '" + name() + "': no clip '" + std::string(n) + "'");

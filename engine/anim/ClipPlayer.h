@@ -28,7 +28,8 @@ public:
     ClipPlayer() = default;
     ClipPlayer(const ClipPlayer& other);
 
-    // Plays the default clip, or a clip by name. False (logged) when there is none.
+    // Plays the default clip, or a clip by name. False (logged) when there is none; the empty
+    // name is quietly nothing (a clip already playing runs on).
     bool Play();
     bool Play(std::string_view name);
     // Ends every clip, or one, and rewinds it; speeds stay as they are.

@@ -11,6 +11,7 @@
 #include "engine/backend_sdl/EventPump.h"
 #include "engine/backend_sdl/FontLocator.h"
 #include "engine/backend_sdl/Painter.h"
+#include "engine/backend_sdl/SdlClipboard.h"
 #include "engine/backend_sdl/SpriteCache.h"
 #include "engine/backend_sdl/TextPainter.h"
 #include "engine/backend_sdl/UiPainter.h"
@@ -85,6 +86,7 @@ struct SdlFrontEnd::Impl {
         text.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
+        if (window) Clipboard::Install(nullptr);
         if (window) SDL_DestroyWindow(window);
         if (libraries) ReleaseLibraries();
         if (subsystems) SDL_QuitSubSystem(subsystems);
@@ -123,6 +125,7 @@ struct SdlFrontEnd::Impl {
                 error = std::string("SDL window: ") + SDL_GetError();
                 return false;
             }
+            Clipboard::Install(std::make_unique<SdlClipboard>());
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         } else {

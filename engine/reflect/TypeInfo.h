@@ -77,6 +77,8 @@ struct FieldInfo {
     std::string name;
     const FieldType* type = nullptr;
     std::function<void*(void* self)> address;  // self points at the declaring type
+    // A reference or asset that data may leave unset (content checks skip it).
+    bool optional = false;
 };
 
 // Argument of a call by name (clip events, delayed calls, SendMessage).
@@ -182,6 +184,11 @@ public:
         static_assert(!std::is_function_v<M>, "use Method for member functions");
         info_.fields.push_back({std::move(name), &FieldTypeOf<M>(),
                                 [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); }});
+        return *this;
+    }
+    // Marks the field described last as one that data may leave unset.
+    TypeBuilder& Optional() {
+        if (!info_.fields.empty()) info_.fields.back().optional = true;
         return *this;
     }
 

@@ -11,6 +11,8 @@ void RegisterWorldTypes(TypeRegistry& registry) {
     registry.Register<ParticleSystem>("ParticleSystem");
     registry.Register<SkeletonGraphic>("SkeletonGraphic");
     registry.Register<AudioSource>("AudioSource");
+    registry.Register<PinchZoom>("PinchZoom");
+    registry.Register<DragPan>("DragPan");
 }
 
 }  // namespace gh

@@ -11,7 +11,9 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/World.h"
 #include "src/boot/BootTypes.h"
+#include "src/camera/CameraTypes.h"
 #include "src/factory/FactoryTypes.h"
+#include "src/agents/AgentsTypes.h"
 #include "src/framework/FrameworkTypes.h"
 #include "src/framework/OxAudio.h"
 #include "src/services/GameServices.h"
@@ -27,8 +29,10 @@ void RegisterGameTypes(gh::TypeRegistry& registry) {
     gh::RegisterAnimTypes(registry);
     gh::RegisterTweenTypes(registry);
     RegisterFrameworkTypes(registry);
+    RegisterAgentsTypes(registry);
     RegisterStateTypes(registry);
     RegisterFactoryTypes(registry);
+    RegisterCameraTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterBootTypes(registry);
 }

@@ -1,16 +1,47 @@
 #include "src/ui/GameUiTypes.h"
 
+#include "src/data/DataTypes.h"
 #include "src/ui/Canvas_FlowIcon.h"
 #include "src/ui/Canvas_offlineUI.h"
 #include "src/ui/GuidCtrl.h"
 #include "src/ui/GuidManagerK2.h"
+#include "src/ui/SetCanvasCamK.h"
 #include "src/ui/SettingCanvasUI.h"
 #include "src/ui/ShouYeCanvasUI.h"
+#include "src/ui/UIBaseK.h"
 #include "src/ui/UIManagerK.h"
+#include "src/ui/anim/AnimationManagerK.h"
+#include "src/ui/anim/CanvasAnimationManager.h"
+#include "src/ui/anim/FadeK.h"
+#include "src/ui/anim/MoveK.h"
+#include "src/ui/anim/QorvBtnAnim.h"
+#include "src/ui/anim/QorvPanelAnim.h"
+#include "src/ui/buttons/BtnLongTap.h"
+#include "src/ui/buttons/BtnSound.h"
+#include "src/ui/buttons/BtnSound2.h"
+#include "src/ui/buttons/ButtonClickManager.h"
+#include "src/ui/buttons/CpoyButtonWord.h"
+#include "src/ui/buttons/ShouJiBack.h"
 
 void RegisterGameUiTypes(gh::TypeRegistry& registry) {
+    // The screens' canvases carry the text components of the data module.
+    RegisterDataTypes(registry);
     registry.Register<SettingCanvasUI>("SettingCanvasUI");
     registry.Register<UIManagerK>("UIManagerK");
+    registry.Register<UIBaseK>("UIBaseK");
+    registry.Register<SetCanvasCamK>("SetCanvasCamK");
+    registry.Register<AnimationManagerK>("AnimationManagerK");
+    registry.Register<CanvasAnimationManager>("CanvasAnimationManager");
+    registry.Register<MoveK>("MoveK");
+    registry.Register<FadeK>("FadeK");
+    registry.Register<QorvPanelAnim>("QorvPanelAnim");
+    registry.Register<QorvBtnAnim>("QorvBtnAnim");
+    registry.Register<BtnSound>("BtnSound");
+    registry.Register<BtnSound2>("BtnSound2");
+    registry.Register<BtnLongTap>("BtnLongTap");
+    registry.Register<ButtonClickManager>("ButtonClickManager");
+    registry.Register<CpoyButtonWord>("CpoyButtonWord");
+    registry.Register<ShouJiBack>("ShouJiBack");
     registry.Register<GuidCtrl>("GuidCtrl");
     registry.Register<GuidManagerK2>("GuidManagerK2");
     registry.Register<ShouYeCanvasUI>("ShouYeCanvasUI");

@@ -6,11 +6,14 @@
 #include "engine/data/ObjectLoader.h"
 #include "engine/data/Resources.h"
 #include "src/boot/GameBoot.h"
+#include "tools/contentcheck/CanvasCheck.h"
 
 namespace contentcheck {
 
 void RunAllChecks(Checker& c) {
     CheckFirstMapScene(c);
+    CheckFirstMapTemplates(c);
+    CheckCanvases(c);
 }
 
 namespace {

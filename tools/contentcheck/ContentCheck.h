@@ -55,5 +55,6 @@ void RunAllChecks(Checker& c);
 
 // Families.
 void CheckFirstMapScene(Checker& c);
+void CheckFirstMapTemplates(Checker& c);
 
 }  // namespace contentcheck

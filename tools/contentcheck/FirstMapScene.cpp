@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/anim/Anim.h"
+#include "engine/data/Resources.h"
 #include "engine/world/World.h"
+#include "src/factory/EntranceManager.h"
+#include "src/factory/stations/MachineProperties.h"
 #include "tools/contentcheck/ContentCheck.h"
 
 namespace contentcheck {
@@ -113,6 +116,8 @@ void CheckStationClip(Checker& c, const gh::SceneObject& slot, int station, cons
     }
     int ends = 0, pauses = 0;
     for (const gh::ClipEvent& e : clip.events) {
+        if (e.arg == gh::ArgKind::Asset && !gh::Resources::Of(c.engine()).Exists(e.text))
+            c.Problem(where, "event " + e.fn + " names the missing asset \"" + e.text + "\"");
         if (e.fn == "End_M") ++ends;
         if (e.fn == "PauseAnim_M") ++pauses;
         if (e.t < 0 || e.t > clip.length) c.Problem(where, "event " + e.fn + " lies outside the clip");
@@ -170,6 +175,74 @@ void CheckSlots(Checker& c, const Document& doc, const std::vector<gh::Transform
     if (total != kStations * kLines) c.Problem(kScene, std::to_string(total) + " station slots, want 36");
 }
 
+// Slot ids against tags: station k's slots carry Machine{k}_1..4 once each.
+void CheckSlotIds(Checker& c, const Document& doc) {
+    std::set<int> seen;
+    for (int k = 1; k <= kStations; ++k)
+        for (gh::SceneObject* s : doc.Tagged("machine" + std::to_string(k))) {
+            auto* p = s->GetComponent<MachineProperties>();
+            if (!p) {
+                c.Problem(Where(*s), "a slot needs its MachineProperties");
+                continue;
+            }
+            const int id = static_cast<int>(p->DetailMachineType);
+            const int first = 9 + 4 * (k - 1);
+            if (id < first || id > first + 3)
+                c.Problem(Where(*s), "slot id " + gh::EnumInfo<MachineType>::ToString(p->DetailMachineType) + " does not belong to station " +
+                                         std::to_string(k));
+            if (!seen.insert(id).second) c.Problem(Where(*s), "slot id used twice");
+        }
+}
+
+// The scene set-up: every path point opened by exactly one level, in path order, levels in order;
+// the line ends; the 36 slots in station order; every kind root.
+void CheckEntranceManager(Checker& c, const Document& doc, const std::vector<gh::Transform*>& path) {
+    std::vector<EntranceManager*> found;
+    doc.Walk([&](gh::SceneObject& o) {
+        if (auto* m = o.GetComponent<EntranceManager>()) found.push_back(m);
+    });
+    if (found.size() != 1) {
+        c.Problem(kScene, "want one EntranceManager, found " + std::to_string(found.size()));
+        return;
+    }
+    EntranceManager& m = *found[0];
+    const TransformList* levels[] = {&m.levelPoint1, &m.levelPoint2, &m.levelPoint3, &m.levelPoint4, &m.levelPoint5,
+                                     &m.levelPoint6, &m.levelPoint7, &m.levelPoint8, &m.levelPoint9};
+    size_t next = 0;
+    for (int k = 0; k < kStations; ++k) {
+        if (levels[k]->empty()) c.Problem(kScene, "EntranceManager.levelPoint" + std::to_string(k + 1) + " is empty");
+        for (const auto& t : *levels[k]) {
+            if (next >= path.size() || t.Get() != path[next]) {
+                c.Problem(kScene, "EntranceManager.levelPoint" + std::to_string(k + 1) +
+                                      " does not continue the path in order");
+                return;
+            }
+            ++next;
+        }
+    }
+    if (next != path.size()) c.Problem(kScene, "path points that no level opens");
+    if (m.allLevelEnd.size() != kStations || m.allLevelEndSound.size() != kStations)
+        c.Problem(kScene, "want a line end and a line-end sound point per level");
+    for (const auto& t : m.allLevelEnd)
+        if (!t || !t->gameObject()->GetComponent<gh::ParticleSystem>())
+            c.Problem(kScene, "a line end without its particle system");
+    if (m.allMachineList.size() != kStations * kLines) c.Problem(kScene, "EntranceManager.allMachineList wants 36 slots");
+    for (size_t i = 0; i < m.allMachineList.size(); ++i) {
+        gh::Transform* t = m.allMachineList[i].Get();
+        auto* p = t ? t->gameObject()->GetComponent<MachineProperties>() : nullptr;
+        if (!p || static_cast<int>(p->DetailMachineType) != static_cast<int>(9 + i))
+            c.Problem(kScene, "EntranceManager.allMachineList[" + std::to_string(i) + "] is not slot " +
+                                  std::to_string(i / kLines + 1) + "_" + std::to_string(i % kLines + 1));
+    }
+    const gh::Ref<gh::Transform>* roots[] = {&m.WardrobeRoot,     &m.Entrance,          &m.LoungeFirst,
+                                             &m.LoungeSecond,     &m.LoungeThird,       &m.ParkArea,
+                                             &m.ParkOpenArea,     &m.firstFPlus,        &m.secondFPlus,
+                                             &m.firstLoungePlus,  &m.secondLoungePlus,  &m.thirdLoungePlus,
+                                             &m.FitnessRoomFirst, &m.FitnessRoomSecond};
+    for (size_t i = 0; i < std::size(roots); ++i)
+        if (!*roots[i]) c.Problem(kScene, std::string("EntranceManager has no root ") + kKindRoots[i]);
+}
+
 }  // namespace
 
 void CheckFirstMapScene(Checker& c) {
@@ -200,6 +273,8 @@ void CheckFirstMapScene(Checker& c) {
     }
 
     CheckSlots(c, *doc, path);
+    CheckSlotIds(c, *doc);
+    CheckEntranceManager(c, *doc, path);
 
     if (!doc->Named("CarList")) c.Problem(kScene, "no object named CarList (parent of the car bodies)");
     for (const char* root : kKindRoots)

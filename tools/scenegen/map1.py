@@ -51,21 +51,21 @@ CAR_COLOURS = ["CarRed", "CarBlue", "CarYellow", "CarGreen", "CarBlack", "CarWhi
 # --- buildable kinds (roots and their children, in reveal order) -------------------------------------
 # Each entry: root name, count, origin (x, z), step (dx, dz) between children, per-row count, shape.
 KINDS = [
-    # root,             count, origin,         step,        per_row, shape
-    ("WardrobeRoot",      30, (-66.0, 30.0),  (3.0, -3.0),    6, "wardrobe"),
-    ("Entrance",           5, (-46.0, 52.0),  (0.0, -10.0),   5, "blocker"),
-    ("LoungeFirst",       10, (28.0, 56.0),   (4.0, -4.0),    5, "sofa"),
-    ("LoungeSecond",      10, (28.0, 36.0),   (4.0, -4.0),    5, "sofa"),
-    ("LoungeThird",       10, (28.0, 16.0),   (4.0, -4.0),    5, "sofa"),
-    ("ParkArea",           4, (-70.0, 62.0),  (0.0, -7.0),    4, "parkblock"),
-    ("ParkOpenArea",       2, (-78.0, 60.0),  (0.0, -24.0),   2, "parkopen"),
-    ("firstFPlus",        10, (28.0, -6.0),   (4.0, -4.0),    5, "plus"),
-    ("secondFPlus",       10, (28.0, -26.0),  (4.0, -4.0),    5, "plus"),
-    ("firstLoungePlus",   10, (28.0, 56.0),   (4.0, -4.0),    5, "plus"),
-    ("secondLoungePlus",  10, (28.0, 36.0),   (4.0, -4.0),    5, "plus"),
-    ("thirdLoungePlus",   10, (28.0, 16.0),   (4.0, -4.0),    5, "plus"),
-    ("FitnessRoomFirst",  10, (28.0, -6.0),   (4.0, -4.0),    5, "treadmill"),
-    ("FitnessRoomSecond", 10, (28.0, -26.0),  (4.0, -4.0),    5, "treadmill"),
+    # root,             count, origin,          step,         per_row, shape
+    ("WardrobeRoot",      30, (-66.0, 14.0),   (7.0, -5.8),     3, "wardrobe"),
+    ("Entrance",           5, (-45.0, 60.0),   (0.0, -8.0),     5, "blocker"),
+    ("LoungeFirst",       10, (28.0, 54.0),    (4.0, -4.0),     5, "sofa"),
+    ("LoungeSecond",      10, (28.0, 34.0),    (4.0, -4.0),     5, "sofa"),
+    ("LoungeThird",       10, (28.0, 14.0),    (4.0, -4.0),     5, "sofa"),
+    ("ParkArea",           4, (-95.0, 63.0),   (0.0, -7.0),     4, "parkblock"),
+    ("ParkOpenArea",       2, (-95.0, 56.0),   (15.5, 0.0),     2, "parkopen"),
+    ("firstFPlus",        10, (28.0, -8.0),    (4.0, -4.0),     5, "plus"),
+    ("secondFPlus",       10, (28.0, -28.0),   (4.0, -4.0),     5, "plus"),
+    ("firstLoungePlus",   10, (28.0, 54.0),    (4.0, -4.0),     5, "plus"),
+    ("secondLoungePlus",  10, (28.0, 34.0),    (4.0, -4.0),     5, "plus"),
+    ("thirdLoungePlus",   10, (28.0, 14.0),    (4.0, -4.0),     5, "plus"),
+    ("FitnessRoomFirst",  10, (28.0, -8.0),    (4.0, -4.0),     5, "treadmill"),
+    ("FitnessRoomSecond", 10, (28.0, -28.0),   (4.0, -4.0),     5, "treadmill"),
 ]
 
 # Rooms drawn around the kind children: name, centre (x, z), size (x, z), floor material, sign colour.
@@ -75,19 +75,83 @@ ROOMS = [
     ("Room_Lounge3", (36.0, 12.0), (24.0, 12.0), "Wood", "Sofa"),
     ("Room_Gym1", (36.0, -10.0), (24.0, 12.0), "FloorDark", "Mat"),
     ("Room_Gym2", (36.0, -30.0), (24.0, 12.0), "FloorDark", "Mat"),
-    ("Room_Wardrobe", (-58.5, 22.5), (21.0, 19.0), "FloorDark", "Locker"),
+    ("Room_Wardrobe", (-59.0, -12.0), (22.0, 60.0), "FloorDark", "Locker"),
 ]
 
 # Ground areas: name, centre (x, z), size (x, z), material.
 GROUND = [
-    ("Ground", (-10.0, 12.0), (200.0, 150.0), "Ground"),
+    ("Ground", (-20.0, 12.0), (230.0, 150.0), "Ground"),
     ("FactoryFloor", (-13.0, 10.0), (60.0, 110.0), "Floor"),
-    ("CarPark", (-74.0, 50.0), (16.0, 36.0), "Asphalt"),
-    ("Road", (-38.0, 76.0), (110.0, 8.0), "Asphalt"),
+    ("CarPark", (-88.0, 55.0), (34.0, 40.0), "Asphalt"),
+    ("Road", (-40.0, 79.0), (170.0, 8.0), "Asphalt"),
     ("ShippingYard", (40.0, -42.0), (40.0, 12.0), "Asphalt"),
-    ("HeliPad", (48.0, 76.0), (14.0, 14.0), "Pad"),
+    ("HeliPad", (48.0, 70.0), (14.0, 10.0), "Pad"),
 ]
 
+# --- the route network ---------------------------------------------------------------------------------
+CAR_PARK = {
+    "levels": 10, "spaces": 6,
+    "blocks": [(-101.5, 70.0), (-86.0, 70.0)],   # first space of each block's first row; five levels a block
+    "space_dx": 2.6, "row_dz": -7.0,
+    "workers_per_car": 2,
+}
+CAR_SPAWNER = (-118.0, 78.0)
+CAR_EXIT = (-118.0, 81.0)
+CAR_SPAWN_TIME = 8.0
+ENTRANCE_QUEUE = {"places": 20, "interval": 1.0, "head_dx": -1.5, "limit": 5, "work_time": 2.0}
+WARDROBE_POINT_DZ = -1.0       # a worker stands this far in front of a locker
+WARDROBE_TIME = 2.0
+STATION_QUEUE = {"work_dz": -2.6, "places": 4, "interval": 1.3, "limit": 3}
+FACTORY_VISITS = 3             # station visits before a worker wants a break or goes home
+LOUNGE_TIME = 6.0
+GYM_TIME = 6.0
+ROOM_QUEUE = {"places": 6, "interval": 1.0, "limit": 5}
+EXITS = [(54.0 + 2.0 * i, 78.0) for i in range(10)]
+STATION_WAIT = 30.0            # a worker gives up on a station whose clip has not paused for him
+WALK_IN_SPAWNER = (-50.0, 78.0)
+WALK_IN_TIME = 12.0
+TEMP_WORKER_SPAWNER = (-30.0, 78.0)
+VIP_WAIT_POINT = (20.0, 64.0)
 TRUCK_POS = (-38.0, 0.0, 72.0)
-HELICOPTER_POS = (48.0, 0.0, 76.0)
+HELICOPTER_POS = (48.0, 0.0, 70.0)
 BALLOON_POS = (-20.0, 18.0, 70.0)
+
+# --- agents ------------------------------------------------------------------------------------------
+# Skins of each agent kind the map uses: template "Prefabs/AI/<kind><n>" for n = 1..count, with the
+# colours of its body (people: shirt, trousers; cars: body, cabin).
+PEOPLE = {
+    "Passenger": [((0.20, 0.45, 0.85), (0.20, 0.22, 0.30)), ((0.90, 0.55, 0.15), (0.25, 0.25, 0.30)),
+                  ((0.25, 0.65, 0.35), (0.20, 0.20, 0.25)), ((0.80, 0.25, 0.30), (0.30, 0.30, 0.35)),
+                  ((0.55, 0.35, 0.75), (0.20, 0.22, 0.28))],
+    "LSG": [((0.95, 0.85, 0.10), (0.25, 0.25, 0.30))] * 5,        # temporary workers in yellow vests
+    "Passenger2": [((0.95, 0.95, 0.95), (0.30, 0.30, 0.35))],
+    "PassengerVip": [((0.10, 0.10, 0.12), (0.10, 0.10, 0.12))],  # the VIP in a black suit
+}
+CARS = {
+    "Car": [(0.85, 0.20, 0.20), (0.20, 0.40, 0.85), (0.95, 0.80, 0.15), (0.20, 0.65, 0.30), (0.95, 0.95, 0.95),
+            (0.15, 0.15, 0.18), (0.95, 0.50, 0.10), (0.55, 0.30, 0.70), (0.40, 0.75, 0.85)],
+    "CarGuid": [(0.95, 0.60, 0.10)],
+}
+SKIN_TONE = (0.95, 0.78, 0.62)
+WALK_SPEED = 6.0
+CAR_SPEED = 14.0
+
+# The VIP helicopter: reset pose of the flying object, relative to the pad.
+COPTER_POS = (0.0, 30.0, 120.0)
+COPTER_ROT = (0.0, -90.0, 20.0)
+LOCKERS_PER_WARDROBE = 8
+
+# Which parts of the game exist yet: the scene names their components only once they are built
+# ("agents": the route network, spawners and agent settings; "factory": the registries, stations and
+# car line; "effects": effects, rooms and helicopter; "camera": the live camera).
+LANDED = {"camera", "factory", "effects"}
+
+# --- the camera -----------------------------------------------------------------------------------------
+# The live camera looks down at PITCH degrees; the bounds box holds the whole width of the map and
+# grows towards the camera (-Z) in five steps with the stations built: (lowest z, highest z).
+CAMERA = {
+    "pitch": 40.0, "yaw": -30.0, "size": 30.0, "zoom": (20.0, 60.0), "max_extand": -60.0, "jump_speed": 0.8,
+    "height": 185.0, "look_at": (-18.0, 52.0),      # the start view: over station 1 and the entrances
+    "bounds_x": (-110.0, 60.0),
+    "bounds_z": [(10.0, 90.0), (0.0, 90.0), (-15.0, 90.0), (-35.0, 90.0), (-55.0, 90.0)],
+}

@@ -12,6 +12,7 @@ first, everything after it last).
 
 import argparse
 import json
+import math
 import pathlib
 import sys
 
@@ -23,102 +24,9 @@ sys.path.insert(0, str(HERE))
 
 import map1  # noqa: E402
 
-# ---------------------------------------------------------------------------------------------------
-# Output formatting: short values on one line, long ones broken up, two-space indent.
-
-WIDTH = 150
-
-
-def fmt_num(x):
-    if isinstance(x, bool):
-        return "true" if x else "false"
-    if isinstance(x, float):
-        r = round(x, 4)
-        if r == int(r):
-            return str(int(r))
-        return repr(r)
-    return json.dumps(x, ensure_ascii=False)
-
-
-def dump(v, indent=0):
-    flat = flat_dump(v)
-    if isinstance(v, dict) and "type" in v:  # a component stays on one line
-        return flat
-    if len(flat) + indent <= WIDTH or not isinstance(v, (dict, list)) or not v:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(v, list):
-        return "[\n" + ",\n".join(pad + dump(x, indent + 2) for x in v) + "\n" + " " * indent + "]"
-    items = [pad + json.dumps(k, ensure_ascii=False) + ": " + dump(x, indent + 2) for k, x in v.items()]
-    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-
-
-def flat_dump(v):
-    if isinstance(v, dict):
-        return "{ " + ", ".join(json.dumps(k, ensure_ascii=False) + ": " + flat_dump(x) for k, x in v.items()) + " }" \
-            if v else "{}"
-    if isinstance(v, list):
-        return "[" + ", ".join(flat_dump(x) for x in v) + "]"
-    return fmt_num(v)
-
-
-# ---------------------------------------------------------------------------------------------------
-# Object builders
-
-def vec(*xs):
-    return [float(x) for x in xs]
-
-
-def obj(name, pos=None, rot=None, scale=None, tag=None, active=None, components=None, children=None, oid=None):
-    o = {}
-    if oid:
-        o["id"] = oid
-    o["name"] = name
-    if tag:
-        o["tag"] = tag
-    if active is not None:
-        o["active"] = active
-    tr = {}
-    if pos is not None:
-        tr["pos"] = vec(*pos)
-    if rot is not None:
-        tr["rot"] = vec(*rot)
-    if scale is not None:
-        tr["scale"] = vec(*scale)
-    if tr:
-        o["transform"] = tr
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def mat(name):
-    return {"asset": "Materials/Factory/" + name} if "/" not in name else {"asset": name}
-
-
-def renderer(material, mesh="Box"):
-    return {"type": "MeshRenderer", "fields": {"mesh": mesh, "material": mat(material)}}
-
-
-def box(name, pos, size, material, rot=None, mesh="Box", **kw):
-    return obj(name, pos=pos, rot=rot, scale=size, components=[renderer(material, mesh)], **kw)
-
-
-def cyl(name, pos, diameter, height, material, **kw):
-    # the unit cylinder is 1 across and 2 tall
-    return box(name, pos, (diameter, height / 2.0, diameter), material, mesh="Cylinder", **kw)
-
-
-def particles(loop=False, lifetime=1.0, colour=(1, 1, 1, 1)):
-    return {"type": "ParticleSystem", "fields": {"duration": 1.0, "loop": loop, "startLifetime": lifetime,
-                                                 "startColor": vec(*colour), "playOnAwake": False}}
-
-
-def point(name, pos, **kw):
-    return obj(name, pos=pos, **kw)
-
+from scenegen_base import WIDTH, box, cyl, dump, flat_dump, mat, obj, particles, point, renderer, vec  # noqa: E402,F401
+import assets  # noqa: E402
+import routes  # noqa: E402
 
 # ---------------------------------------------------------------------------------------------------
 # The car line
@@ -214,8 +122,13 @@ def slot(k, j):
     z = row_z(k)
     yaw = 90.0 if row_dir(k) > 0 else -90.0
     sid = slot_id(k, j)
-    return obj(sid, pos=(slot_x(k, j), 0, z), rot=(0, yaw, 0), tag=f"machine{k}",
-               components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": clip_path(k, j)}]}}],
+    comps = [{"type": "ClipPlayer", "fields": {"clips": [{"asset": clip_path(k, j)}]}}]
+    if "factory" in map1.LANDED:
+        comps.append({"type": "MachineProperties", "fields": {"DetailMachineType": sid}})
+        if k == 7:  # the paint shop draws the body colour from this list
+            comps.append({"type": "RandomMaterial", "fields": {
+                "RenderMaterialList": [mat(c) for c in map1.CAR_COLOURS]}})
+    return obj(sid, pos=(slot_x(k, j), 0, z), rot=(0, yaw, 0), tag=f"machine{k}", components=comps,
                children=[obj("TriggerPoint", pos=(0, L["belt_y"], 0),
                              components=[particles(colour=(1.0, 0.9, 0.3, 1))]),
                          obj("Effect", pos=(0, 5.2, 0), components=[particles(colour=(0.6, 0.9, 1.0, 1))])]
@@ -275,12 +188,18 @@ def machines():
 # ---------------------------------------------------------------------------------------------------
 # Buildable kinds
 
-def kind_child(shape, i, pos):
+def kind_child(shape, i, pos, room=0):
     n = f"{shape.capitalize()}{i}"
     if shape == "wardrobe":
-        return obj(f"Wardrobe{i}", pos=pos, components=[{"type": "ClipPlayer", "fields": {}}], children=[
-            box("Locker", (0, 1.1, 0), (2.4, 2.2, 0.8), "Locker"),
-            obj("Door", pos=(0, 1.1, -0.45), children=[box("Mesh", (0, 0, 0), (2.2, 2.0, 0.1), "Steel")])])
+        n = map1.LOCKERS_PER_WARDROBE
+        lockers = [obj(f"Locker{j + 1}", pos=(0.8 * (j - (n - 1) / 2.0), 0, 0),
+                       components=[{"type": "ClipPlayer", "fields": {"clip": {"asset": "Anims/Rooms/OAndCWardrobe"}}}]
+                       + ([{"type": "WardrobeBase"}] if "effects" in map1.LANDED else []),
+                       children=[box("Case", (0, 1.0, 0), (0.75, 2.0, 0.7), "Locker"),
+                                 obj("Door", pos=(-0.36, 1.0, -0.37),
+                                     children=[box("Mesh", (0.36, 0, 0), (0.72, 1.9, 0.06), "Steel")])])
+                   for j in range(n)]
+        return obj(f"Wardrobe{i}", pos=pos, children=lockers)
     if shape == "blocker":
         return obj(f"Blocker{i}", pos=pos, children=[
             box("Barrier", (0, 0.6, 0), (0.6, 1.2, 6.0), "Blocker"),
@@ -294,16 +213,26 @@ def kind_child(shape, i, pos):
             box("H", (0, 0.15, 0), (1.6, 0.1, 0.5), "PadMark"),
             box("V", (0, 0.15, 0), (0.5, 0.1, 1.6), "PadMark")])
     if shape == "treadmill":
-        return obj(f"Apparatus{i}", pos=pos, components=[{"type": "ClipPlayer", "fields": {}}], children=[
-            box("Deck", (0, 0.25, 0), (1.2, 0.5, 2.4), "SteelDark"),
-            box("Bar", (0, 1.2, -1.0), (1.2, 0.15, 0.15), "Mat")])
+        comps = [{"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/Fitness1"},
+                                                             {"asset": "Anims/Rooms/Fitness2"}]}}]
+        if "effects" in map1.LANDED:
+            comps.append({"type": "FitnessRoomAnim",
+                          "fields": {"FitnessAnimType": "First" if (i + room) % 2 else "Second"}})
+        return obj(f"Apparatus{i}", pos=pos, components=comps,
+            children=[box("Deck", (0, 0.25, 0), (1.2, 0.5, 2.4), "SteelDark"),
+                      obj("Bar", pos=(0, 1.2, -1.0), children=[box("Mesh", (0, 0, 0), (1.2, 0.15, 0.15), "Mat")])])
     if shape == "parkblock":
-        return obj(f"Parking{i}", pos=pos, children=[
-            box("Tree", (0, 2.0, 0), (2.6, 2.6, 2.6), "Tree"),
-            box("Stem", (0, 0.6, 0), (0.5, 1.2, 0.5), "Trunk"),
-            box("Fence", (3.5, 0.5, 0), (0.2, 1.0, 6.0), "Wood")])
+        trees = [obj(f"Tree{t + 1}", pos=(-6.0 + 4.0 * t, 0, 0), children=[
+            box("Crown", (0, 2.0, 0), (2.4, 2.4, 2.4), "Tree"), box("Stem", (0, 0.6, 0), (0.5, 1.2, 0.5), "Trunk")])
+            for t in range(4)]
+        return obj(f"Parking{i}", pos=pos, children=trees + [box("Fence", (0, 0.5, 2.8), (15.0, 1.0, 0.2), "Wood")])
     if shape == "parkopen":
-        lines = [box(f"Line{n}", (0, 0.05, -10.0 + 4.0 * n), (6.0, 0.04, 0.2), "Paint") for n in range(6)]
+        cp = map1.CAR_PARK
+        lines = []
+        for r in range(5):
+            for b in range(cp["spaces"] + 1):
+                lines.append(box(f"Line{r}_{b}", (cp["space_dx"] * (b - cp["spaces"] / 2.0), 0.05, 14.0 + cp["row_dz"] * r),
+                                 (0.15, 0.04, 4.6), "Paint"))
         return obj(f"ParkOpen{i}", pos=pos, children=lines)
     raise ValueError(shape)
 
@@ -314,7 +243,7 @@ def kinds():
         kids = []
         for i in range(count):
             c, r = i % per_row, i // per_row
-            kids.append(kind_child(shape, i + 1, (ox + dx * c, 0, oz + dz * r)))
+            kids.append(kind_child(shape, i + 1, (ox + dx * c, 0, oz + dz * r), room=1 if root.endswith("Second") else 0))
         roots.append(obj(root, children=kids))
     return obj("Buildings", children=roots)
 
@@ -339,42 +268,149 @@ def ground():
 
 def truck():
     x, y, z = map1.TRUCK_POS
-    return obj("Truck", pos=(x, y, z), children=[
+    comps = [{"type": "StateAnimator", "fields": {"controller": {"asset": "Anims/Truck"}}}]
+    if "factory" in map1.LANDED:
+        comps.append({"type": "TruckAnim"})
+    return obj("Truck", pos=(x, y, z), components=comps, children=[obj("Body", children=[
         box("Cab", (0, 1.6, 4.5), (2.8, 2.6, 2.4), "TruckCab"),
         box("Box", (0, 2.0, -0.5), (3.0, 3.4, 7.0), "TruckBox"),
         box("WheelsFront", (0, 0.5, 4.2), (3.1, 1.0, 1.0), "Tyre"),
         box("WheelsBack", (0, 0.5, -2.5), (3.1, 1.0, 1.0), "Tyre"),
-    ])
+    ])])
 
 
 def helicopter():
     x, y, z = map1.HELICOPTER_POS
-    return obj("Helicopter", pos=(x, y, z), children=[
+    anim = lambda path: {"type": "StateAnimator", "fields": {"controller": {"asset": path}}}  # noqa: E731
+    comps = None
+    if "effects" in map1.LANDED:
+        comps = [{"type": "VIPTuhao", "fields": {
+            "Helicopter": {"ref": "HelicopterVIP/Helicopter"}, "FanEffect01": {"ref": "HelicopterVIP/Helicopter/FanEffect01"},
+            "FanEffect02": {"ref": "HelicopterVIP/Helicopter/FanEffect02"}, "MagicEffect": {"ref": "HelicopterVIP/MagicEffect"},
+            "copterPos": vec(*map1.COPTER_POS), "copterRot": vec(*map1.COPTER_ROT)}}]
+    return obj("HelicopterVIP", pos=(x, y, z), components=comps, children=[
         box("H1", (-1.5, 0.02, 0), (0.6, 0.05, 5.0), "PadMark"),
         box("H2", (1.5, 0.02, 0), (0.6, 0.05, 5.0), "PadMark"),
         box("H3", (0, 0.02, 0), (3.0, 0.05, 0.6), "PadMark"),
-        obj("Copter", pos=(0, 40.0, 0), active=False, children=[
-            box("Body", (0, 1.5, 0), (2.4, 2.2, 4.6), "Heli"),
-            box("Tail", (0, 1.9, -4.0), (0.5, 0.5, 4.0), "Heli"),
-            box("Rotor", (0, 2.8, 0), (9.0, 0.1, 0.5), "SteelDark"),
-        ]),
+        obj("MagicEffect", active=False, components=[particles(loop=True, colour=(1.0, 0.9, 0.3, 1))],
+            children=[box("Ring", (0, 0.1, 0), (7.0, 0.05, 7.0), "PadMark", mesh="Cylinder")]),
+        obj("Helicopter", pos=map1.COPTER_POS, rot=map1.COPTER_ROT, active=False,
+            components=[anim("Anims/Helicopter")], children=[
+                obj("fj", components=[anim("Anims/HelicopterCraft")], children=[
+                    box("Body", (0, 1.5, 0), (2.4, 2.2, 4.6), "Heli"),
+                    box("Tail", (0, 1.9, -4.0), (0.5, 0.5, 4.0), "Heli"),
+                    box("Skids", (0, 0.2, 0), (2.6, 0.2, 4.0), "SteelDark"),
+                    obj("Rotor", pos=(0, 2.8, 0), children=[box("Blade", (0, 0, 0), (9.0, 0.1, 0.5), "SteelDark")]),
+                ]),
+                obj("FanEffect01", pos=(0, 3.0, 0), components=[particles(loop=True)]),
+                obj("FanEffect02", pos=(0, 2.0, -5.5), components=[particles(loop=True)]),
+            ]),
     ])
 
 
 def balloon():
     x, y, z = map1.BALLOON_POS
-    return obj("Balloon", pos=(x, y, z), active=False, children=[
-        box("Ball", (0, 0, 0), (3.0, 3.6, 3.0), "Balloon", mesh="Sphere"),
-        box("Basket", (0, -2.6, 0), (1.0, 0.8, 1.0), "Wood")])
+    comps = [{"type": "BalloonEffect", "fields": {"Effect": {"ref": "BalloonEffect/Effect"}, "EffectTime": 3.0}}] \
+        if "effects" in map1.LANDED else None
+    return obj("BalloonEffect", pos=(x, y, z), components=comps, children=[
+        obj("Effect", active=False, components=[particles(loop=True, colour=(1.0, 0.5, 0.7, 1))], children=[
+            box("Ball", (0, 0, 0), (3.0, 3.6, 3.0), "Balloon", mesh="Sphere"),
+            box("Basket", (0, -2.6, 0), (1.0, 0.8, 1.0), "Wood")])])
+
+
+def poles():
+    """A barrier pole beside each entrance gate; it swings open behind every worker let in."""
+    ox, oz = map1.KINDS[1][2]
+    dz = map1.KINDS[1][3][1]
+    out = []
+    for n in range(5):
+        comps = [{"type": "PoleRotate", "fields": {"PoleRotateType_": "Left"}}] if "effects" in map1.LANDED else None
+        out.append(obj(f"Pole{n + 1}", pos=(ox + 0.6, 0, oz + dz * n + 1.6), children=[
+            box("Post", (0, 0.6, 0), (0.4, 1.2, 0.4), "SteelDark"),
+            obj("Arm", pos=(0, 1.1, 0), components=comps,
+                children=[box("Mesh", (0, 0, -1.5), (0.15, 0.15, 3.0), "Gate")])]))
+    return obj("EntrancePoles", children=out)
+
+
+def doors():
+    """The wardrobe room's door and the barrier gate at the car park's side entrance."""
+    return obj("Doors", children=[
+        obj("WardrobeDoor", pos=(-48.0, 0, 22.0), rot=(0, 90, 0),
+            components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/OAndCDoorChangeType"}]}}]
+            + ([{"type": "WardrobeDoorAnim"}] if "effects" in map1.LANDED else []),
+            children=[box("Frame", (0, 2.3, 0), (2.4, 0.3, 0.4), "Wall"),
+                      obj("Leaf", pos=(-1.0, 0, 0), children=[box("Mesh", (1.0, 1.1, 0), (2.0, 2.2, 0.1), "Wood")])]),
+        obj("SecondaryGate", pos=(-66.0, 0, 70.0),
+            components=[{"type": "ClipPlayer", "fields": {"clips": [{"asset": "Anims/Rooms/zhamen"}]}}]
+            + ([{"type": "SecondaryEntranceAnim"}] if "effects" in map1.LANDED else []),
+            children=[box("Post", (0, 0.6, 0), (0.5, 1.2, 0.5), "Gate"),
+                      obj("Arm", pos=(0, 1.1, 0), children=[box("Mesh", (0, 0, 3.0), (0.2, 0.2, 6.0), "Gate")])]),
+    ])
 
 
 def car_list():
     return obj("CarList")
 
 
+def camera():
+    """The main camera with its zoom and drag, and the live camera's bounds object. The bounds box is
+    the collider's local box turned a quarter about Y, so that its stepped local X runs along world Z
+    and its fixed local Z (scaled) spans the map's width."""
+    cam = map1.CAMERA
+    ccz, csz = -0.140869, 0.364061           # the collider's fixed local centre and size on Z
+    x0, x1 = cam["bounds_x"]
+    sz = (x1 - x0) / csz
+    px = (x0 + x1) / 2.0 - ccz * sz
+    steps = [{"center": -(z0 + z1) / 2.0, "size": z1 - z0} for z0, z1 in cam["bounds_z"]]
+    lo, hi = cam["zoom"]
+    reach = cam["height"] / math.tan(math.radians(cam["pitch"]))
+    yaw = math.radians(cam["yaw"])
+    start = (cam["look_at"][0] - reach * math.sin(yaw), cam["height"], cam["look_at"][1] - reach * math.cos(yaw))
+    out = [obj("Main Camera", tag="MainCamera", pos=start, rot=(cam["pitch"], cam["yaw"], 0), components=[
+               {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": cam["size"],
+                                             "nearClipPlane": 1.0, "farClipPlane": 1000.0}},
+               {"type": "PinchZoom", "fields": {"zoom": cam["size"], "minZoom": lo, "maxZoom": hi, "wheelStep": 0.2}},
+               {"type": "DragPan", "fields": {"dragThreshold": 12.0}}]),
+           obj("AudioListener", oid="listener")]
+    if "camera" in map1.LANDED:
+        out.append(obj("CameraCtrl", pos=(px, 0, 0), rot=(0, 90, 0), scale=(1, 1, sz), components=[
+            {"type": "BoxCollider"},
+            {"type": "CameraCtrlt", "fields": {"sizeList": steps, "StartPos": vec(*start), "MaxExtand": cam["max_extand"],
+                                               "AudioListener": {"ref": "@listener"}, "maxZoomSize": 40,
+                                               "jumpSpeed": cam["jump_speed"], "canTestBounds": False}}]))
+    return out
+
+
+# The scene set-up's kind roots (field name, object under "Buildings"), in field order.
+ENTRANCE_ROOTS = ["WardrobeRoot", "Entrance", "LoungeFirst", "LoungeSecond", "LoungeThird", "ParkArea",
+                  "ParkOpenArea", "firstFPlus", "secondFPlus", "firstLoungePlus", "secondLoungePlus",
+                  "thirdLoungePlus", "FitnessRoomFirst", "FitnessRoomSecond"]
+
+
+def entrance_manager():
+    """The first map's scene set-up: the path points each level opens, the line ends, the 36 slots in
+    station order, and the root of every buildable kind (their lists fill from the roots' children)."""
+    pts = path_points()
+    fields = {}
+    for k in range(1, L["rows"] + 1):
+        fields[f"levelPoint{k}"] = [{"ref": f"Factory/AllMovePoint/Point{i}"} for i, p in enumerate(pts) if p[0] == k]
+    fields["allLevelEnd"] = [{"ref": f"Factory/All_L/Level{k}/LevelEnd"} for k in range(1, L["rows"] + 1)]
+    fields["allLevelEndSound"] = [{"ref": f"Factory/All_L/Level{k}/LevelEnd/Sound"} for k in range(1, L["rows"] + 1)]
+    fields["allMachineList"] = [{"ref": f"Factory/Machines/Station{k}/{slot_id(k, j)}"}
+                                for k in range(1, L["rows"] + 1) for j in range(1, 5)]
+    for root in ENTRANCE_ROOTS:
+        fields[root] = {"ref": f"Buildings/{root}"}
+    return obj("EntranceManager", components=[{"type": "EntranceManager", "fields": fields}])
+
+
 def generated_objects():
-    return [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
-            kinds(), rooms(), helicopter(), balloon()]
+    out = camera() + [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
+           kinds(), rooms(), doors(), poles(), helicopter(), balloon()]
+    if "factory" in map1.LANDED:
+        out.append(entrance_manager())
+    if "agents" in map1.LANDED:
+        out += routes.network()
+    return out
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -396,7 +432,8 @@ CAR_PARTS = [
 
 def car_template():
     kids = [box(n, p, s, m, active=None if on else False) for n, p, s, m, on in CAR_PARTS]
-    return {"objects": [obj("Car_Prefab1", children=kids)]}
+    comps = [{"type": "CarMove"}] if "factory" in map1.LANDED else None
+    return {"objects": [obj("Car_Prefab1", components=comps, children=kids)]}
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -504,6 +541,17 @@ def outputs():
         files[path] = dump(c) + "\n"
     for name, (r, g, b) in sorted(map1.MATERIALS.items()):
         files[CONTENT / "Materials" / "Factory" / f"{name}.mat.json"] = flat_dump({"color": vec(r, g, b, 1)}) + "\n"
+    templates, anims, mats = assets.agent_files()
+    for path, doc in templates.items():
+        files[CONTENT / (path + ".json")] = scene_text(doc)
+    flight, craft = assets.helicopter_animators()
+    anims.update({"Anims/Truck.animator": assets.truck_animator(), "Anims/Helicopter.animator": flight,
+                  "Anims/HelicopterCraft.animator": craft})
+    anims.update({p + ".clip": c for p, c in assets.room_clips().items()})
+    for path, doc in anims.items():
+        files[CONTENT / (path + ".json")] = dump(doc) + "\n"
+    for name, (r, g, b) in sorted(mats.items()):
+        files[CONTENT / "Materials" / "AI" / f"{name}.mat.json"] = flat_dump({"color": vec(r, g, b, 1)}) + "\n"
     return files
 
 

@@ -120,6 +120,20 @@ TEST_F(ClipPlayerTest, PlayLetsARunningClipRunOnAndStopRewinds) {
     EXPECT_EQ(Take(), (Lines{"Note:o"}));
 }
 
+TEST_F(ClipPlayerTest, PlayingTheEmptyNameIsQuietlyNothing) {
+    player->clip = Clip(kWork);
+    gh::LogCapture log;
+    EXPECT_FALSE(player->Play(""));
+    EXPECT_FALSE(player->IsPlaying());
+    player->Play("work");
+    Step(0.75f);
+    Take();
+    EXPECT_FALSE(player->Play(""));  // the running clip runs on
+    EXPECT_TRUE(player->IsPlaying("work"));
+    EXPECT_FLOAT_EQ(player->GetTime("work"), 0.75f);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(ClipPlayerTest, OtherSpeedsAndLoopingClips) {
     player->clip = Clip(kWork);
     player->SetSpeed("work", 4.0f);

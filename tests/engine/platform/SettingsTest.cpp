@@ -5,7 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ConfigFile.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/DebugSetting.h"
 #include "engine/platform/SaveSettings.h"
 #include "engine/platform/SaveStore.h"
 #include "tests/engine/platform/EnvironmentGuard.h"
@@ -74,6 +76,51 @@ TEST_F(SettingsTest, FilesWrittenWithOnePasswordNeedTheSame) {
     EXPECT_THROW(gh::SaveStore(gh::SaveSettings::FromSettings()).Load<std::int32_t>("ghvn", "n"),
                  gh::SaveFileDamaged);
     EXPECT_FALSE(log.Contains("secret"));
+}
+
+
+TEST_F(SettingsTest, DebugSwitchIsOffUnlessTheEnvironmentOrTheFileTurnsItOn) {
+    struct Case {
+        std::optional<std::string> variable;
+        std::string file;
+        bool on;
+    };
+    const Case cases[] = {
+        {std::nullopt, "", false},          {std::nullopt, "debug = 1\n", true},
+        {std::nullopt, "debug = On\n", true}, {std::nullopt, "debug = 0\n", false},
+        {"yes", "debug = 0\n", true},        {"false", "debug = 1\n", false},
+        {"", "debug = true\n", true},        {"2", "", false},
+    };
+    for (const Case& c : cases) {
+        env.Set("GEARHAVEN_DEBUG", c.variable);
+        WriteConfig(c.file);
+        gh::DebugSetting::Set(std::nullopt);
+        EXPECT_EQ(gh::DebugSetting::Enabled(), c.on) << c.variable.value_or("(unset)") << " / " << c.file;
+    }
+    gh::DebugSetting::Set(true);
+    EXPECT_TRUE(gh::DebugSetting::Enabled());
+    gh::DebugSetting::Set(std::nullopt);
+}
+
+TEST(Clipboard, KeepsTextInMemoryUntilABackendIsInstalled) {
+    gh::Clipboard::Install(nullptr);
+    EXPECT_EQ(gh::Clipboard::GetText(), "");
+    gh::Clipboard::SetText("兑换码 GH-42");
+    EXPECT_EQ(gh::Clipboard::GetText(), "兑换码 GH-42");
+
+    struct Recording final : gh::ClipboardBackend {
+        std::string* seen;
+        explicit Recording(std::string* s) : seen(s) {}
+        void SetText(const std::string& t) override { *seen = t; }
+        std::string GetText() override { return "from the desktop"; }
+    };
+    std::string seen;
+    gh::Clipboard::Install(std::make_unique<Recording>(&seen));
+    gh::Clipboard::SetText("copied");
+    EXPECT_EQ(seen, "copied");
+    EXPECT_EQ(gh::Clipboard::GetText(), "from the desktop");
+    gh::Clipboard::Install(nullptr);
+    EXPECT_EQ(gh::Clipboard::GetText(), "");
 }
 
 }  // namespace

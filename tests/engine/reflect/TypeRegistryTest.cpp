@@ -162,3 +162,22 @@ TEST_F(Registry, DuplicateNamesForAnotherTypeAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+class Badge : public Component {
+public:
+    Ref<SceneObject> icon;
+    Ref<SceneObject> shine;
+    static void Describe(TypeBuilder<Badge>& t) { t.Field("icon", &Badge::icon).Field("shine", &Badge::shine).Optional(); }
+};
+
+TEST(FieldTable, OptionalMarksOnlyTheFieldDescribedLast) {
+    TypeRegistry types;
+    const TypeInfo& info = types.Register<Badge>("Badge");
+    ASSERT_EQ(info.fields.size(), 2u);
+    EXPECT_FALSE(info.fields[0].optional);
+    EXPECT_TRUE(info.fields[1].optional);
+}
+
+}  // namespace
