@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/AppModules.h"
 #include "app/GameEntry.h"
 #include "app/StatusLine.h"
@@ -71,6 +73,17 @@ public:
 
     int Execute() {
         if (options_.logLevel) gh::Log::SetConsoleLevel(*options_.logLevel);
+        if (options_.devScene && !options_.dataDir) {
+            // A developer scene never touches the player's files.
+            std::error_code ec;
+            std::filesystem::path dir = std::filesystem::temp_directory_path(ec) /
+                                        ("gearhaven-dev-" + std::to_string(static_cast<long long>(::getpid())));
+            if (ec || !gh::DataDir::Ensure(dir)) {
+                err_ << "gearhaven: cannot make a scratch data folder for the developer scene\n";
+                return 1;
+            }
+            gh::DataDir::Set(dir);
+        }
         if (options_.dataDir) {
             std::error_code ec;
             std::filesystem::path dir = std::filesystem::absolute(*options_.dataDir, ec);
@@ -92,7 +105,14 @@ public:
             gh::Log::Warning(
                 "gearhaven: --speed applies to headless runs only; the window runs in real time");
 
-        GameEntry(engine);
+        if (options_.devScene) {
+            if (!DevSceneEntry(engine, *options_.devScene)) {
+                err_ << "gearhaven: no developer scene '" << *options_.devScene << "' in content/scenes/dev\n";
+                return 2;
+            }
+        } else {
+            GameEntry(engine);
+        }
         int code = window ? RunWindow(engine, *window) : RunHeadless(engine);
         window_ = nullptr;
         window.reset();

@@ -24,6 +24,15 @@ bool ParseWhole(std::string_view text, int& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// A scene name that cannot leave its folder: letters, digits, '-' and '_' only.
+bool IsPlainName(std::string_view text) {
+    if (text.empty() || text.size() > 64) return false;
+    for (char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -111,6 +120,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             o.at = s;
             atGiven = true;
+        } else if (name == "--dev-scene") {
+            if (!value(v)) return r;
+            if (!IsPlainName(v)) {
+                r.error = "--dev-scene: '" + std::string(v) + "' is not a scene name (letters, digits, - and _)";
+                return r;
+            }
+            o.devScene = std::string(v);
         } else if (name == "--log-level") {
             if (!value(v)) return r;
             if (v == "info") {
@@ -145,6 +161,8 @@ std::string UsageText() {
            "  --screenshot FILE   write a PNG picture of the game to FILE and exit\n"
            "  --at SECONDS        when the screenshot is taken, in seconds of game time (default 1)\n"
            "  --log-level LEVEL   the least important log lines shown: info, warning or error\n"
+           "  --dev-scene NAME    start the developer scene NAME of content/scenes/dev/ instead of the game\n"
+           "                      (saves go to a scratch folder unless --data-dir is given)\n"
            "  --help              show this text\n"
            "\n"
            "Headless runs print a status line every 5 seconds of game time.\n"

@@ -19,6 +19,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;  // --screenshot FILE
     double at = 1.0;                        // --at SECONDS: when the screenshot is taken
     std::optional<gh::LogLevel> logLevel;   // --log-level info|warning|error
+    std::optional<std::string> devScene;    // --dev-scene NAME: a developer scene instead of the game
     bool help = false;                      // --help
 };
 

@@ -16,7 +16,9 @@
 #include "src/agents/AgentsTypes.h"
 #include "src/framework/FrameworkTypes.h"
 #include "src/framework/OxAudio.h"
+#include "src/services/AdManager.h"
 #include "src/services/GameServices.h"
+#include "src/services/ServicesTypes.h"
 #include "src/state/GlobalData.h"
 #include "src/state/StateTypes.h"
 #include "src/ui/GameUiTypes.h"
@@ -32,6 +34,7 @@ void RegisterGameTypes(gh::TypeRegistry& registry) {
     RegisterAgentsTypes(registry);
     RegisterStateTypes(registry);
     RegisterFactoryTypes(registry);
+    RegisterServicesTypes(registry);
     RegisterCameraTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterBootTypes(registry);
@@ -65,6 +68,7 @@ void StartGearhaven(gh::Engine& engine) {
     InstallHubLinks();
     if (!GameServices::Current())
         GameServices::Install(engine, GameServices::Parts::ForDesktop(GameServices::ServerAddressSetting()));
+    AdManager::Instance();  // the rewarded videos, kept for the whole run
     if (!engine.sceneManager().LoadScene(kBootScene))
         gh::Log::Error("StartGearhaven: the boot scene \"" + std::string(kBootScene) +
                        "\" could not be loaded");

@@ -2,8 +2,20 @@
 
 #include "src/camera/CameraCtrlt.h"
 #include "src/camera/devtools/DebugManager.h"
+#include "src/camera/input/InputController.h"
+#include "src/camera/input/InputSchemes.h"
+#include "src/camera/rig/CameraRig.h"
 
 void RegisterCameraTypes(gh::TypeRegistry& registry) {
     registry.Register<CameraCtrlt>("CameraCtrlt");
     registry.Register<DebugManager>("DebugManager");
+    registry.Register<CameraRig>("CameraRig");
+    registry.Register<CameraInitialState>("CameraInitialState");
+    registry.Register<InputController>("InputController");
+    registry.Register<InputScheme>("InputScheme");
+    registry.Register<CameraInputScheme>("CameraInputScheme");
+    registry.Register<KeyboardMouseInput>("KeyboardMouseInput");
+    registry.Register<FerrydaleKeyboardMouseInput>("FerrydaleKeyboardMouseInput");
+    registry.Register<InputSchemeSwitcher>("InputSchemeSwitcher");
+    registry.Register<FerrydaleInputSchemeSwitcher>("FerrydaleInputSchemeSwitcher");
 }

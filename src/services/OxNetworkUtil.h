@@ -12,11 +12,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/sched/Routine.h"
+#include "src/services/IAdReward.h"
 #include "src/services/OxNetworkUtilRecords.h"
 #include "src/state/SaveSceneDomain.h"
 
@@ -67,6 +69,13 @@ public:
     void PostCostData(std::int32_t type, std::int32_t opt);
     // Fetches the online advertisement parameters into AppDataManager.
     void PostAdConfig();
+    // The server's value of an offer (the offer window opens) and its cooldown (the player
+    // answered); -1 to the callback when there is none (OxNetworkUtilAdValues.cpp).
+    void PostAdReward(std::int32_t loc, const std::vector<std::int32_t>& keys, IAdReward& adReward,
+                      std::function<void(double)> callback);
+    void PostAdReward(std::int32_t loc, const std::vector<std::int32_t>& keys, std::function<void(double)> callback);
+    void PostAdCD(std::int32_t loc, std::int32_t type, std::function<void(float)> callback);
+    AdReward adRewardLocal;
 
     // Time since 1970-01-01 UTC on the engine's clock, in whole seconds or milliseconds,
     // rounded to the nearest (halves to even).

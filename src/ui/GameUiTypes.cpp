@@ -17,6 +17,7 @@
 #include "src/ui/anim/QorvBtnAnim.h"
 #include "src/ui/anim/QorvPanelAnim.h"
 #include "src/ui/buttons/BtnLongTap.h"
+#include "src/ui/buttons/BtnPopup.h"
 #include "src/ui/buttons/BtnSound.h"
 #include "src/ui/buttons/BtnSound2.h"
 #include "src/ui/buttons/ButtonClickManager.h"
@@ -37,6 +38,7 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<QorvPanelAnim>("QorvPanelAnim");
     registry.Register<QorvBtnAnim>("QorvBtnAnim");
     registry.Register<BtnSound>("BtnSound");
+    registry.Register<BtnPopup>("BtnPopup");
     registry.Register<BtnSound2>("BtnSound2");
     registry.Register<BtnLongTap>("BtnLongTap");
     registry.Register<ButtonClickManager>("ButtonClickManager");

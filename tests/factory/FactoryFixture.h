@@ -222,6 +222,9 @@ protected:
 
     // Builds the map's objects into the scene being made.
     void BuildMap(const MapPlan& p) {
+        machines.clear();
+        levelEnds.clear();
+        for (auto& list : levelPoints) list.clear();
         MakeHub(p.map);
         gh::SceneObject* camera = gh::SceneObject::Create("Main Camera");
         camera->tag = "MainCamera";

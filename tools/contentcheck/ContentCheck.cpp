@@ -13,6 +13,7 @@ namespace contentcheck {
 void RunAllChecks(Checker& c) {
     CheckFirstMapScene(c);
     CheckFirstMapTemplates(c);
+    CheckFirstMapRoutes(c);
     CheckCanvases(c);
 }
 

@@ -56,5 +56,6 @@ void RunAllChecks(Checker& c);
 // Families.
 void CheckFirstMapScene(Checker& c);
 void CheckFirstMapTemplates(Checker& c);
+void CheckFirstMapRoutes(Checker& c);
 
 }  // namespace contentcheck

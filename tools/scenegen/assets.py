@@ -58,8 +58,14 @@ def person_animator():
 
 def person_template(kind, n, shirt, trousers):
     sm, tm = f"{kind}{n}Shirt", f"{kind}{n}Trousers"
-    return {"objects": [obj(f"{kind}{n}", components=[
-        {"type": "StateAnimator", "fields": {"controller": {"asset": "Anims/AI/Person"}}}], children=[
+    comps = [{"type": "StateAnimator", "fields": {"controller": {"asset": "Anims/AI/Person"}}}]
+    if "agents" in map1.LANDED:
+        fields = {"speed": map1.WALK_SPEED, "AIEnum": kind}
+        visits = map1.AGENT_VISITS.get(kind)
+        if visits:
+            fields["CanReachMultipleTimes"] = [{"TargetGroupOrArea": g, "Count": c} for g, c in visits]
+        comps = [{"type": "OxAILerp", "fields": fields}, {"type": "PlayerCtrl", "fields": {"ZouSpeed": 1.0}}] + comps
+    return {"objects": [obj(f"{kind}{n}", components=comps, children=[
         obj("Body", children=[
             box("rrr", (0, 1.15, 0), (0.55, 0.7, 0.32), "AI/" + sm),
             box("Head", (0, 1.72, 0), (0.36, 0.36, 0.36), "AI/Skin", mesh="Sphere"),
@@ -77,7 +83,9 @@ def car_clip():
 
 def car_template(kind, n, colour):
     m = f"{kind}{n}Paint"
-    return {"objects": [obj(f"{kind}{n}", children=[
+    comps = [{"type": "OxAILerp", "fields": {"speed": map1.CAR_SPEED, "AIEnum": kind}}] \
+        if "agents" in map1.LANDED else None
+    return {"objects": [obj(f"{kind}{n}", components=comps, children=[
         obj("Model", components=[{"type": "ClipPlayer", "fields": {"clip": {"asset": "Anims/AI/CarDrive"}}}],
             children=[
                 obj("Body", children=[

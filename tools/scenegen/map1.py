@@ -103,6 +103,7 @@ WARDROBE_POINT_DZ = -1.0       # a worker stands this far in front of a locker
 WARDROBE_TIME = 2.0
 STATION_QUEUE = {"work_dz": -2.6, "places": 4, "interval": 1.3, "limit": 3}
 FACTORY_VISITS = 3             # station visits before a worker wants a break or goes home
+AGENT_VISITS = {"Passenger": [("Factory", FACTORY_VISITS)], "LSG": [("Factory", 2)]}
 LOUNGE_TIME = 6.0
 GYM_TIME = 6.0
 ROOM_QUEUE = {"places": 6, "interval": 1.0, "limit": 5}
@@ -144,7 +145,12 @@ LOCKERS_PER_WARDROBE = 8
 # Which parts of the game exist yet: the scene names their components only once they are built
 # ("agents": the route network, spawners and agent settings; "factory": the registries, stations and
 # car line; "effects": effects, rooms and helicopter; "camera": the live camera).
-LANDED = {"camera", "factory", "effects"}
+LANDED = {"camera", "factory", "effects", "agents"}
+# Route-network components the game does not have yet; the generator leaves them out until they exist.
+PENDING = {"LinkSpawnAI", "AIPool", "AIPoolAuto", "ActionCarPoolAuto",
+           "ActionTempWorker", "LvUpTargetGroups", "LvUpTargets", "LvUpMachineTargets", "ActionEffectProgress",
+           "ActionNPCEffect", "ActionAnimWardrobe", "ActionAnimLoungeFirst", "ActionAnimLoungeSecond",
+           "ActionAnimLoungeThird", "ActionAnimFitnessroom", "ActionMessage", "ActionPole"}
 
 # --- the camera -----------------------------------------------------------------------------------------
 # The live camera looks down at PITCH degrees; the bounds box holds the whole width of the map and

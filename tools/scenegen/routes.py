@@ -125,6 +125,7 @@ def entrances(net):
             selector(q["work_time"]),
             progress(301 + n, q["work_time"]),
             counter(f"Entrance{n + 1}"),
+            comp("ActionPole", PoleRotate={"ref": f"EntrancePoles/Pole{n + 1}/Arm"}),
         ]))
     return net.group("EntrMP", gates, nexts=["Wardrobe"], angry="ExitMP",
                      extra=[comp("LvUpTargets", TargetType="Entrance", Index=0)])
@@ -228,22 +229,42 @@ def vip(net):
 
 
 def spawners():
+    """The streams: regular cars, the tutorial's cars, the people (walk-ins and temporary workers) and
+    the VIP; the hub switches the first three by the tutorial's state."""
     cx, cz = map1.CAR_SPAWNER
     wx, wz = map1.WALK_IN_SPAWNER
     tx, tz = map1.TEMP_WORKER_SPAWNER
     hx, _, hz = map1.HELICOPTER_POS
+    cars = lambda kind: spawner(kind, -1, map1.CAR_SPAWN_TIME, ["ParkPD", "CarExit"], monitor=["ParkPD"],  # noqa: E731
+                                extra=[comp("ActionCarPoolAuto", carParkLvUpType="CarSpawnTime")])
     return obj("Spawners", children=[
-        obj("CarSpawner", pos=(cx, 0, cz), oid="spawner_cars", components=spawner(
-            "Car", -1, map1.CAR_SPAWN_TIME, ["ParkPD", "CarExit"], monitor=["ParkPD"],
-            extra=[comp("ActionCarPoolAuto", carParkLvUpType="CarSpawnTime")])),
-        obj("WalkInSpawner", pos=(wx, 0, wz), oid="spawner_walkin", components=spawner(
-            "Passenger", -1, map1.WALK_IN_TIME, ["EntrMP"], monitor=["EntrMP"],
-            extra=[comp("ActionCarPoolAuto", carParkLvUpType="PassengerSpawnTime", IsBalloon=True)])),
-        obj("TempWorkerSpawner", pos=(tx, 0, tz), oid="spawner_temp", components=spawner(
-            "LSG", 0, 2.0, ["Factory", "ExitMP"], extra=[comp("ActionTempWorker")])),
-        obj("VipSpawner", pos=(hx, 0, hz - 4.0), oid="spawner_vip", components=spawner(
+        obj("NormalCars", pos=(cx, 0, cz), components=cars("Car")),
+        obj("GuideCars", pos=(cx, 0, cz), components=cars("CarGuid")),
+        obj("People", children=[
+            obj("WalkIn", pos=(wx, 0, wz), components=spawner(
+                "Passenger", -1, map1.WALK_IN_TIME, ["EntrMP"], monitor=["EntrMP"],
+                extra=[comp("ActionCarPoolAuto", carParkLvUpType="PassengerSpawnTime", IsBalloon=True)])),
+            obj("TempWorkers", pos=(tx, 0, tz), components=spawner(
+                "LSG", 0, 2.0, ["Factory", "ExitMP"], extra=[comp("ActionTempWorker")])),
+        ]),
+        obj("Vip", pos=(hx, 0, hz - 4.0), components=spawner(
             "PassengerVip", 0, 1.0, ["PassengerVipEntr", "PassengerVipExit"])),
     ])
+
+
+def without_pending(o):
+    """Leaves out the components of types the game does not have yet (map1.PENDING)."""
+    if "components" in o:
+        types = [c["type"] for c in o["components"]]
+        # actions hang on their point's link: without the link they would have nothing to hook
+        linkless = any(t.startswith("Link") and t != "LinkGroupMustPass" and t in map1.PENDING for t in types)
+        o["components"] = [c for c in o["components"] if c["type"] not in map1.PENDING
+                           and not (linkless and c["type"].startswith("Action"))]
+        if not o["components"]:
+            del o["components"]
+    for child in o.get("children", []):
+        without_pending(child)
+    return o
 
 
 def network():
@@ -251,4 +272,5 @@ def network():
     net = Net()
     factory_area, station_targets = factory(net)
     groups = [car_park(net), entrances(net), wardrobe(net), factory_area] + rooms(net) + exits(net) + vip(net)
-    return [obj("Routes", components=[comp("TargetGroupManager")], children=groups), station_targets, spawners()]
+    out = [obj("Routes", components=[comp("TargetGroupManager")], children=groups), station_targets, spawners()]
+    return [without_pending(o) for o in out]

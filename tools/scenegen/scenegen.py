@@ -348,6 +348,13 @@ def doors():
     ])
 
 
+def coin_offer():
+    """The coin offer's world object, shown while the offer runs."""
+    return obj("CoinOffer", pos=(6.0, 0, 68.0), active=False, children=[
+        box("Chest", (0, 0.6, 0), (2.0, 1.2, 1.4), "Wood"),
+        box("Coins", (0, 1.35, 0), (1.8, 0.3, 1.2), "PadMark")])
+
+
 def car_list():
     return obj("CarList")
 
@@ -405,7 +412,7 @@ def entrance_manager():
 
 def generated_objects():
     out = camera() + [ground(), obj("Factory", children=[stages(), move_points(), machines(), car_list(), truck()]),
-           kinds(), rooms(), doors(), poles(), helicopter(), balloon()]
+           kinds(), rooms(), doors(), poles(), helicopter(), balloon(), coin_offer()]
     if "factory" in map1.LANDED:
         out.append(entrance_manager())
     if "agents" in map1.LANDED:

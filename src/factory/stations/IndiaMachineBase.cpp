@@ -39,7 +39,7 @@ void IndiaMachineBase::EffectController() {
     PlayParticles(root, worldPos_, "effectRoot_");
 }
 
-void IndiaMachineBase::NPCEffectController() { PlayParticles(NPCEffect_root_.Get(), worldPos_, "NPCEffect_root_"); }
+void IndiaMachineBase::IndiaNPCEffectController() { PlayParticles(NPCEffect_root_.Get(), worldPos_, "NPCEffect_root_"); }
 
 void IndiaMachineBase::Describe(gh::TypeBuilder<IndiaMachineBase>& t) {
     t.Base<MachineBase>()
@@ -56,5 +56,5 @@ void IndiaMachineBase::Describe(gh::TypeBuilder<IndiaMachineBase>& t) {
         .Method("SoundSeventhPaint", &IndiaMachineBase::SoundSeventhPaint)
         .Method("SoundElse", &IndiaMachineBase::SoundElse)
         .Method("EffectController", &IndiaMachineBase::EffectController)
-        .Method("NPCEffectController", &IndiaMachineBase::NPCEffectController);
+        .Method("NPCEffectController", &IndiaMachineBase::IndiaNPCEffectController);
 }

@@ -32,7 +32,11 @@ public:
     void SoundSeventhPaint();
     void SoundElse();
     void EffectController();
-    void NPCEffectController();
+    // The worker effect of this map's slot (the clip event "NPCEffectController").
+    void IndiaNPCEffectController();
+
+    std::string_view AgentOccupiedText() const override { return machineIsOccupiedState; }
+    void AgentContinuePlay() override { ContinueMachineAnim(); }
 
     static void Describe(gh::TypeBuilder<IndiaMachineBase>& t);
 };

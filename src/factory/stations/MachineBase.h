@@ -8,7 +8,7 @@
 // and effect roots; both run the clip, pause and sounds through the same helpers here.
 //
 // Pause and resume come in pairs: a resume without a pause, or a second pause while paused, leaves
-// GlobalData.usedMachineOccupiedNum alone.
+// GlobalData.usedMachineOccupiedNum alone. Workers reach it through the agents' AgentStation.
 
 #include <string>
 #include <string_view>
@@ -20,12 +20,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vec.h"
 #include "engine/reflect/TypeInfo.h"
+#include "src/agents/AgentWorld.h"
 
 // The slot's texts: free and occupied.
 inline constexpr std::string_view kSlotFree = "未占用";
 inline constexpr std::string_view kSlotOccupied = "已占用";
 
-class MachineBase : public gh::Component {
+class MachineBase : public gh::Component, public AgentStation {
 public:
     std::string animName;
     gh::Ref<gh::ClipPlayer> animation;
@@ -52,8 +53,14 @@ public:
     void SoundSeventhPaint();
     void SoundElse();
     void EffectController();
-    // Called by the worker's action when it leaves the work point.
-    void NPCEffectController();
+    // Called by the worker's action when it leaves the work point. A second-map slot keeps its
+    // effect roots in its own fields, so this first-map call logs there and plays nothing.
+    void NPCEffectController() final;
+
+    // What the workers see of the station.
+    bool AgentEnableAIProcess() const override { return EnableAIProcess; }
+    std::string_view AgentOccupiedText() const override { return machineIsOccupied; }
+    void AgentContinuePlay() override { ContinuePlay_M(); }
 
     static void Describe(gh::TypeBuilder<MachineBase>& t);
 

@@ -1,0 +1,36 @@
+#pragma once
+// A scripted player for the soak: it makes the purchases the screens offer as soon as they are
+// affordable, through the calls those screens make (payment with the hub, the record changed in
+// place, then the bus messages). Stations come first; lines, levels and software are bought only
+// while they cost a small share of the next station.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/platform/BigInt.h"
+
+class GlobalData;
+
+class SoakBuyer {
+public:
+    struct Milestones {
+        std::map<std::int32_t, double> stationBuilt;  // station number -> game seconds
+        std::int64_t purchases = 0;
+        std::int64_t refused = 0;  // payments the hub refused although the coins covered them
+    };
+
+    // Looks at the shop once; `seconds` is the game time, kept for the milestones.
+    void Step(GlobalData& hub, double seconds);
+    const Milestones& milestones() const { return milestones_; }
+
+    // The share of the next station's price that a smaller purchase may cost.
+    double smallShare = 0.25;
+
+private:
+    bool BuildNext(GlobalData& hub, double seconds);
+    bool BuySmall(GlobalData& hub, const gh::BigInt& budget);
+
+    Milestones milestones_;
+};
