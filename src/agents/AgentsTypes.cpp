@@ -7,6 +7,8 @@
 #include "src/agents/actions/ActionAICounter.h"
 #include "src/agents/actions/ActionAnimMachine.h"
 #include "src/agents/actions/ActionBase.h"
+#include "src/agents/actions/AnimationActions.h"
+#include "src/agents/actions/EffectActions.h"
 #include "src/agents/anim/PlayerCtrl.h"
 #include "src/agents/links/LinkBase.h"
 #include "src/agents/links/LinkGroupMustPass.h"
@@ -52,5 +54,22 @@ void RegisterAgentsTypes(gh::TypeRegistry& registry) {
     registry.Register<ActionAnimMachine>("ActionAnimMachine");
     registry.Register<ActionAnimMachineIndia>("ActionAnimMachineIndia");
     registry.Register<ActionAICounter>("ActionAICounter");
+    registry.Register<ActionAnimFitnessroom>("ActionAnimFitnessroom");
+    registry.Register<ActionAnimLoungeFirst>("ActionAnimLoungeFirst");
+    registry.Register<ActionAnimLoungeSecond>("ActionAnimLoungeSecond");
+    registry.Register<ActionAnimLoungeThird>("ActionAnimLoungeThird");
+    registry.Register<ActionAnimWardrobe>("ActionAnimWardrobe");
+    registry.Register<ActionWardrobeDoor>("ActionWardrobeDoor");
+    registry.Register<ActionSecondaryEntrance>("ActionSecondaryEntrance");
+    registry.Register<ActionPole>("ActionPole");
+    registry.Register<ActionAnimatorTrigger>("ActionAnimatorTrigger");
+    registry.Register<ActionChangeMaterial>("ActionChangeMaterial");
+    registry.Register<ActionEffectProgress>("ActionEffectProgress");
+    registry.Register<ActionEffectAngry>("ActionEffectAngry");
+    registry.Register<ActionEffectMoneyBlast>("ActionEffectMoneyBlast");
+    registry.Register<ActionEffectMoneyText>("ActionEffectMoneyText");
+    registry.Register<ActionMessage>("ActionMessage");
+    registry.Register<ActionNPCEffect>("ActionNPCEffect");
+    registry.Register<ActionGuidStep>("ActionGuidStep");
     registry.Register<OccupyTargetCounter>("OccupyTargetCounter");
 }

@@ -23,6 +23,7 @@
 #include "src/ui/buttons/ButtonClickManager.h"
 #include "src/ui/buttons/CpoyButtonWord.h"
 #include "src/ui/buttons/ShouJiBack.h"
+#include "src/ui/screens/Canvas_TopUI.h"
 
 void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     // The screens' canvases carry the text components of the data module.
@@ -44,6 +45,7 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<ButtonClickManager>("ButtonClickManager");
     registry.Register<CpoyButtonWord>("CpoyButtonWord");
     registry.Register<ShouJiBack>("ShouJiBack");
+    registry.Register<Canvas_TopUI>("Canvas_TopUI");
     registry.Register<GuidCtrl>("GuidCtrl");
     registry.Register<GuidManagerK2>("GuidManagerK2");
     registry.Register<ShouYeCanvasUI>("ShouYeCanvasUI");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DebugSetting.h"
 #include "src/state/GlobalData.h"
 
 namespace {
@@ -29,6 +30,40 @@ void ShouYeCanvasUI::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+void ShouYeCanvasUI::Start() {
+    GlobalData* hub = GlobalData::Instance;
+    const bool debug = hub && hub->DebugMaxLevel && gh::DebugSetting::Enabled();
+    if (gh::Button* b = btnDebug.Get()) {
+        if (debug)
+            b->onClick.AddListener(this, [this] { DebugClick(); });
+        else
+            b->gameObject()->SetActive(false);
+    }
+    ShowTaskDot(false);
+}
+
+void ShouYeCanvasUI::DebugClick() {
+    // The all-maximum cheat belongs to the developer tools, which are not in this build.
+    gh::Log::Warning("ShouYeCanvasUI: no DebugManager; the all-maximum button does nothing");
+}
+
+void ShouYeCanvasUI::Update() {
+    GlobalData* hub = GlobalData::Instance;
+    GameDataDomain* domain = hub ? hub->saveDomain.get() : nullptr;
+    if (!domain || !domain->guidDomain.isOverGuid) return;
+    canShowRedDot = false;
+    for (const auto& [id, task] : domain->taskDict)
+        if (task.isDone) {
+            canShowRedDot = true;
+            break;
+        }
+    ShowTaskDot(canShowRedDot);
+}
+
+void ShouYeCanvasUI::ShowTaskDot(bool isShow) {
+    if (gh::SceneObject* dot = taskDoneDotPic.Get()) dot->SetActive(isShow);
+}
+
 void ShouYeCanvasUI::ShowOrHideAd1(bool isShow) {
     ShowPair(btnpopad1, ad1ClickObj1, isShow);
     Offer(1, isShow, ad1Shown, &GlobalData::canShowAD1);
@@ -45,10 +80,17 @@ void ShouYeCanvasUI::ShowOrHideAD3(bool isShow) {
 }
 
 void ShouYeCanvasUI::Describe(gh::TypeBuilder<ShouYeCanvasUI>& t) {
-    t.Field("btnpopad1", &ShouYeCanvasUI::btnpopad1)
+    t.Field("btnTask", &ShouYeCanvasUI::btnTask)
+        .Field("btnDebug", &ShouYeCanvasUI::btnDebug)
+        .Field("btnpopad1", &ShouYeCanvasUI::btnpopad1)
         .Field("btnpopad2", &ShouYeCanvasUI::btnpopad2)
         .Field("btnpopad3", &ShouYeCanvasUI::btnpopad3)
         .Field("ad1ClickObj1", &ShouYeCanvasUI::ad1ClickObj1)
         .Field("ad1ClickObj2", &ShouYeCanvasUI::ad1ClickObj2)
-        .Field("ad1ClickObj3", &ShouYeCanvasUI::ad1ClickObj3);
+        .Field("ad1ClickObj3", &ShouYeCanvasUI::ad1ClickObj3)
+        .Field("taskDoneDotPic", &ShouYeCanvasUI::taskDoneDotPic)
+        .Method("ShowOrHideAd1", &ShouYeCanvasUI::ShowOrHideAd1)
+        .Method("ShowOrHideAd2", &ShouYeCanvasUI::ShowOrHideAd2)
+        .Method("ShowOrHideAD3", &ShouYeCanvasUI::ShowOrHideAD3)
+        .Method("ShowTaskDot", &ShouYeCanvasUI::ShowTaskDot);
 }

@@ -9,6 +9,7 @@
 #include "src/ui/EnableDisableK.h"
 #include "src/ui/anim/AnimationManagerK.h"
 #include "src/ui/anim/CanvasAnimationManager.h"
+#include "src/ui/screens/Canvas_TopUI.h"
 
 namespace {
 
@@ -39,7 +40,20 @@ void UIManagerK::Awake() {
 }
 
 void UIManagerK::Start() {
+    ShowBaseScreen();
     SetGuidHideCanvas();
+}
+
+void UIManagerK::ShowBaseScreen() {
+    // The home screen lies under all others: shown without the queue, the gate left alone.
+    gh::SceneObject* home = GetShowCanvas(CanvasTypeK::SHOUYE);
+    if (!home) return;
+    shown_.insert(CanvasTypeK::SHOUYE);
+    if (auto* screen = home->GetComponent<EnableDisableK>()) screen->EnableK();
+    if (auto* anim = home->GetComponent<CanvasAnimationManager>()) {
+        anim->Show();
+        anim->ShowK();
+    }
 }
 
 bool UIManagerK::IsQueued(CanvasTypeK type) const {
@@ -107,7 +121,7 @@ void UIManagerK::Hide(CanvasTypeK type1, bool canRemove, float /*waitTime*/) {
             canvas->SetActive(false);
         }
     }
-    // The top bar's ShowWithBg(true) has nothing to do.
+    if (Canvas_TopUI* bar = Canvas_TopUI::InstanceK) bar->ShowWithBg(true);
 }
 
 void UIManagerK::CloseAllPanel() {

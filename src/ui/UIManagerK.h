@@ -65,6 +65,9 @@ public:
     void Hide(CanvasTypeK type1, bool canRemove, float waitTime);
     void CloseAllPanel();
     void SetGuidHideCanvas();
+    // The home screen, made on the first frame: shown, but neither queued nor closing the gate,
+    // so an empty queue still means no screen is open.
+    void ShowBaseScreen();
 
     // The canvas for a show: created on first use, made active; nullptr (logged) when the id
     // has no canvas name or its template is missing.

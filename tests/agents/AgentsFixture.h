@@ -60,6 +60,7 @@ public:
 class AgentsTest : public gh::test::EngineFixture {
 protected:
     FakeSearch search;
+    int scenes_ = 0;
 
     void SetUp() override {
         gh::RegisterWorldTypes(registry);
@@ -78,12 +79,13 @@ protected:
             doc["objects"].push_back(nlohmann::json::parse(
                 R"({"name": "Camera", "tag": "MainCamera", "transform": {"pos": [0, 100, 0], "rot": [90, 0, 0]},
                     "components": [{"type": "Camera", "fields": {"orthographic": true, "orthographicSize": 60}}]})"));
-        engine.sceneManager().AddScene("AgentsTest", [this, doc](gh::Scene&) {
+        const std::string sceneName = "AgentsTest" + std::to_string(++scenes_);
+        engine.sceneManager().AddScene(sceneName, [this, doc](gh::Scene&) {
             gh::LoadResult r = gh::ObjectLoader::Load(engine, doc, "AgentsTest");
             for (const std::string& e : r.errors) ADD_FAILURE() << e;
             return r.ok();
         });
-        ASSERT_TRUE(engine.sceneManager().LoadScene("AgentsTest"));
+        ASSERT_TRUE(engine.sceneManager().LoadScene(sceneName));
     }
 
     // A clone of the (inactive) template object `name`, placed at `pos` and activated.
@@ -95,8 +97,9 @@ protected:
         EXPECT_NE(t, nullptr) << name;
         if (!t) return nullptr;
         auto& pool = Oxbow::OxPool::Instance();
-        pool.Regist(name, t, 0);
-        gh::SceneObject* o = pool.Create(name);
+        const std::string poolName = name + "#" + std::to_string(t->instanceId());
+        pool.Regist(poolName, t, 0);
+        gh::SceneObject* o = pool.Create(poolName);
         o->transform()->SetPosition(pos);
         o->SetActive(true);
         return o->GetComponent<OxAILerp>();

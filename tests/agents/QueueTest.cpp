@@ -11,6 +11,7 @@
 #include "src/state/GlobalData.h"
 #include "src/state/StateTypes.h"
 #include "tests/agents/AgentsFixture.h"
+#include "tests/agents/WorldFakes.h"
 
 namespace agentstest {
 namespace {
@@ -24,21 +25,6 @@ public:
         runs.emplace_back(ai);
     }
     static void Describe(gh::TypeBuilder<HoldLink>& t) { t.Base<LinkBase>(); }
-};
-
-// A station stand-in.
-class StubStation : public gh::Component, public AgentStation {
-public:
-    bool enable = false;
-    std::string occupied = "未占用";
-    int continues = 0;
-    bool AgentEnableAIProcess() const override { return enable; }
-    std::string_view AgentOccupiedText() const override { return occupied; }
-    void AgentContinuePlay() override {
-        ++continues;
-        enable = false;
-    }
-    void NPCEffectController() override {}
 };
 
 std::string Seats(const std::string& prefix, int n, float x, const std::string& link = "") {
@@ -55,7 +41,7 @@ protected:
     void SetUp() override {
         AgentsTest::SetUp();
         registry.Register<HoldLink>("HoldLink");
-        registry.Register<StubStation>("StubStation");
+        RegisterWorldFakes(registry);
         RegisterStateTypes(registry);
     }
     // A station queue (id 301, limit `limit`) in group Machine1_1 with an angry group and an exit.

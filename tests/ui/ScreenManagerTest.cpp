@@ -113,6 +113,7 @@ TEST_F(ScreenManager, CloseAllPanelOnAnEmptyQueueChangesNothing) {
 
 TEST_F(ScreenManager, StatisticsScreenIsInitialisedBeforeItsRefresh) {
     UIManagerK::dataGetInit = [this] { log.push_back("Init"); };
+    log.clear();
     ui->Show(CanvasTypeK::DATAGET);
     EXPECT_EQ(log, (std::vector<std::string>{"Init", "Canvas_dataGet(Clone):EnableK"}));
 }
