@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/SaveStore.h"
+#include "engine/platform/ThreadCrypto.h"
 
 // The workers' store: used by one worker at a time, never by the frame thread; it keeps the
 // derived cipher keys from one write to the next. Made again when the folder or the password
@@ -101,6 +102,9 @@ void RecordWriter::Run() {
         } catch (const std::exception& e) {
             error = e.what();
         }
+        // The cipher state of this thread goes with each write: the library's exit clean-up may
+        // come before this thread ends.
+        gh::ReleaseThreadCrypto();
 
         lock.lock();
         if (error.empty()) {
