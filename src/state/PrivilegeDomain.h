@@ -16,6 +16,7 @@ struct PrivilegeDomain {
     bool removeAdPopup = false;
     bool removeAdDuoble = false;
     bool removeAdRecruit = false;
+    std::int32_t allsec = 0;  // seconds left of unlimited coins (0 in saves from before it was kept)
 
     static void Describe(gh::RecordFields<PrivilegeDomain>& f) {
         f.Field("addDia", &PrivilegeDomain::addDia)
@@ -24,6 +25,7 @@ struct PrivilegeDomain {
             .Field("removeAdShop", &PrivilegeDomain::removeAdShop)
             .Field("removeAdPopup", &PrivilegeDomain::removeAdPopup)
             .Field("removeAdDuoble", &PrivilegeDomain::removeAdDuoble)
-            .Field("removeAdRecruit", &PrivilegeDomain::removeAdRecruit);
+            .Field("removeAdRecruit", &PrivilegeDomain::removeAdRecruit)
+            .Field("allsec", &PrivilegeDomain::allsec);
     }
 };

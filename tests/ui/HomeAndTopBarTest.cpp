@@ -124,6 +124,30 @@ TEST_F(HomeAndTopBar, UnlimitedCoinsEndWhenTheCountdownRunsOut) {
     }
 }
 
+TEST_F(HomeAndTopBar, UnlimitedCoinsSecondsSurviveARestart) {
+    domain->privilegeData.infinityCoin = true;
+    domain->currency.infinityMoney = "4321";
+    SetCoins("9000000000000000000");
+    Canvas_TopUI* top = MakeTopBar();
+    top->SetInfinitySeconds(5);  // a redeemed grant
+    StepSeconds(2.05f);
+    EXPECT_EQ(domain->privilegeData.allsec, 3);
+    gh::Object::Destroy(top->gameObject());  // the game restarts with the saved record
+    Step();
+    int notices = 0;
+    hub->CurrencyChangeEvent.Subscribe([&](const std::string& money, const std::string&) {
+        ++notices;
+        EXPECT_EQ(money, "4321");
+    });
+    top = MakeTopBar();
+    EXPECT_EQ(top->allsec, 3);
+    StepSeconds(2.5f);
+    EXPECT_TRUE(domain->privilegeData.infinityCoin);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(domain->privilegeData.infinityCoin);
+    EXPECT_EQ(notices, 1);
+}
+
 TEST_F(HomeAndTopBar, SecondStationPhaseStartsOnlyWhenItMay) {
     all->guidBallonOver = all->guidSpeedOver = true;
     domain->guidDomain.isOverGuid = true;

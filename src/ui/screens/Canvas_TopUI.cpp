@@ -41,6 +41,8 @@ void Canvas_TopUI::Start() {
     }
     ShowCoins(showCoinNum);
     ShowDiamonds(showDiaNum);
+    if (GlobalData* hub = GlobalData::Instance; hub && hub->saveDomain && hub->saveDomain->privilegeData.infinityCoin)
+        allsec = hub->saveDomain->privilegeData.allsec;
     canCallGuid2 = true;
     canCallGuid3 = true;
 }
@@ -99,10 +101,22 @@ void Canvas_TopUI::CountDownInfinity(float dt) {
     if (infinityCoinCDTimer < 1.0f) return;
     infinityCoinCDTimer = 0.0f;
     --allsec;
+    domain->privilegeData.allsec = std::max(allsec, 0);
     if (allsec > 0) return;
     domain->privilegeData.infinityCoin = false;
     domain->currency.money = domain->currency.infinityMoney;
+    if (PrivilegeManager* redeem = PrivilegeManager::InstanceK)
+        redeem->privilegeDict.erase(static_cast<std::int32_t>(PrivilegeType::InfinityCoin));
     gh::Log::Info("Canvas_TopUI: unlimited coins ended; the coins are back to " + domain->currency.money);
+    // The affordable-building badge recomputes only on this notice.
+    hub->CurrencyChangeEvent.Raise(domain->currency.money, std::to_string(domain->currency.diamond));
+}
+
+void Canvas_TopUI::SetInfinitySeconds(std::int32_t seconds) {
+    allsec = seconds;
+    infinityCoinCDTimer = 0.0f;
+    GlobalData* hub = GlobalData::Instance;
+    if (hub && hub->saveDomain) hub->saveDomain->privilegeData.allsec = seconds;
 }
 
 void Canvas_TopUI::DoGuid23() {

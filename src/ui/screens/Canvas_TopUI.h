@@ -13,8 +13,9 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Text.h"
 #include "src/factory/effects/BoomAwardType.h"
+#include "src/services/PrivilegeManager.h"
 
-class Canvas_TopUI : public gh::Component, public BoomFigureHold {
+class Canvas_TopUI : public gh::Component, public BoomFigureHold, public PrivilegeCountdowns {
 public:
     static inline Canvas_TopUI* InstanceK = nullptr;
 
@@ -40,6 +41,12 @@ public:
     // A reward burst freezes a figure while it flies and lets it roll once it has landed.
     void SetCanShowCoin(bool canShow) override { isCanShowCoin = canShow; }
     void SetCanShowDiamond(bool canShow) override { isCanShowDiamond = canShow; }
+    // The redeem client's unlimited-coins grant; the seconds are kept in the map's record too, so
+    // a restart goes on counting from there.
+    void SetInfinitySeconds(std::int32_t seconds) override;
+    // The no-advertisement countdowns belong to the privilege strip, not to the bar.
+    void ShowPlaceCountdown(PrivilegeType, std::int32_t) override {}
+    void EndAllPlaceCountdowns() override {}
     void StartInfinityCD(std::int32_t allSec);
     void DoGuid23();
     void GuidBuildMachine();
