@@ -2,6 +2,7 @@
 
 #include "engine/input/Gestures.h"
 #include "engine/world/FixedStep.h"
+#include "engine/world/LineRenderer.h"
 
 namespace gh {
 
@@ -17,6 +18,7 @@ void RegisterWorldTypes(TypeRegistry& registry) {
     registry.Register<PinchZoom>("PinchZoom");
     registry.Register<DragPan>("DragPan");
     registry.Register<FixedUpdateBehaviour>("FixedUpdateBehaviour");
+    registry.Register<LineRenderer>("LineRenderer");
     // Gestures pick the world object under a press through the main camera.
     Gestures::SetPicker([](Vec2 screen) -> SceneObject* {
         std::optional<RaycastHit> hit = WorldPointerRaycast(screen);

@@ -2,6 +2,7 @@
 
 #include "src/camera/CameraCtrlt.h"
 #include "src/camera/devtools/DebugManager.h"
+#include "src/camera/devtools/DrawBesizerLine.h"
 #include "src/camera/gesture/CameraManager.h"
 #include "src/camera/ortho/CameraK.h"
 #include "src/camera/input/InputController.h"
@@ -13,6 +14,7 @@
 void RegisterCameraTypes(gh::TypeRegistry& registry) {
     registry.Register<CameraCtrlt>("CameraCtrlt");
     registry.Register<DebugManager>("DebugManager");
+    registry.Register<DrawBesizerLine>("DrawBesizerLine");
     registry.Register<CameraRig>("CameraRig");
     registry.Register<CameraInitialState>("CameraInitialState");
     registry.Register<InputController>("InputController");
