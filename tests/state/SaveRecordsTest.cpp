@@ -164,7 +164,8 @@ TEST(SaveRecords, NewMapRecordJson) {
     "removeAdShop": false,
     "removeAdPopup": false,
     "removeAdDuoble": false,
-    "removeAdRecruit": false
+    "removeAdRecruit": false,
+    "allsec": 0
   },
   "replaceDuiHuanMa": [],
   "noMoreShowSisDoubleAD": false,
