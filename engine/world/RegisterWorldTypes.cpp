@@ -1,5 +1,8 @@
 #include "engine/world/World.h"
 
+#include "engine/input/Gestures.h"
+#include "engine/world/FixedStep.h"
+
 namespace gh {
 
 void RegisterWorldTypes(TypeRegistry& registry) {
@@ -13,6 +16,12 @@ void RegisterWorldTypes(TypeRegistry& registry) {
     registry.Register<AudioSource>("AudioSource");
     registry.Register<PinchZoom>("PinchZoom");
     registry.Register<DragPan>("DragPan");
+    registry.Register<FixedUpdateBehaviour>("FixedUpdateBehaviour");
+    // Gestures pick the world object under a press through the main camera.
+    Gestures::SetPicker([](Vec2 screen) -> SceneObject* {
+        std::optional<RaycastHit> hit = WorldPointerRaycast(screen);
+        return hit ? hit->gameObject() : nullptr;
+    });
 }
 
 }  // namespace gh

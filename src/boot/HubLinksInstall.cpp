@@ -15,6 +15,7 @@
 #include "src/ui/QorvExtension.h"
 #include "src/ui/ShouYeCanvasUI.h"
 #include "src/ui/UIManagerK.h"
+#include "src/ui/screens/Canvas_ChangeSceneUI.h"
 
 namespace {
 
@@ -74,6 +75,12 @@ public:
 void InstallHubLinks() {
     HubLinks::SetScreens(std::make_shared<GameScreens>());
     HubLinks::SetReports(std::make_shared<GameReports>());
+    Canvas_ChangeSceneUI::loadScene = [](std::int32_t sceneNum, bool isSceneChange) {
+        if (LoadManager::Instance)
+            LoadManager::Instance->LoadScene(sceneNum, isSceneChange);
+        else
+            gh::Log::Warning("no loading screen to load map " + std::to_string(sceneNum));
+    };
     HubLinks::SetLoadDoneSource([]() -> CallbackList<>* {
         return LoadManager::Instance ? &LoadManager::Instance->LoadDoneEvent : nullptr;
     });

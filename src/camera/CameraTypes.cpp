@@ -2,6 +2,8 @@
 
 #include "src/camera/CameraCtrlt.h"
 #include "src/camera/devtools/DebugManager.h"
+#include "src/camera/gesture/CameraManager.h"
+#include "src/camera/ortho/CameraK.h"
 #include "src/camera/input/InputController.h"
 #include "src/camera/input/InputSchemes.h"
 #include "src/camera/rig/CameraRig.h"
@@ -18,4 +20,8 @@ void RegisterCameraTypes(gh::TypeRegistry& registry) {
     registry.Register<FerrydaleKeyboardMouseInput>("FerrydaleKeyboardMouseInput");
     registry.Register<InputSchemeSwitcher>("InputSchemeSwitcher");
     registry.Register<FerrydaleInputSchemeSwitcher>("FerrydaleInputSchemeSwitcher");
+    registry.Register<CameraManager>("CameraManager");
+    registry.Register<CameraK>("CameraK");
+    registry.Register<CamFingerpadK>("CamFingerpadK");
+    registry.Register<TestCam2>("TestCam2");
 }

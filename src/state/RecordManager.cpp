@@ -209,8 +209,11 @@ void RecordManager::SaveData() {
         gh::Log::Error("RecordManager.SaveData: no record file is open");
         return;
     }
-    RecordWriter::Shared().Submit(save.Settings(), save.RecordPath(), saveKey,
-                                  gh::JsonTypeName<SaveSceneDomain>(), gh::ToJson(*scenesDomain));
+    // The frame only takes a snapshot; turning it into text, enciphering and writing happen on
+    // the writer's thread.
+    auto snapshot = std::make_shared<const SaveSceneDomain>(scenesDomain->Snapshot());
+    RecordWriter::Shared().Submit(save.Settings(), save.RecordPath(), saveKey, gh::JsonTypeName<SaveSceneDomain>(),
+                                  [snapshot] { return gh::ToJson(*snapshot); });
 }
 
 void RecordManager::WaitForSave() {

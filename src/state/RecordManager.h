@@ -6,8 +6,8 @@
 // Afterwards it saves the whole record every 10 seconds of game time, when the app goes to the
 // background, when it quits and when the scene ends.
 //
-// Saving serialises the record in the frame and leaves enciphering and writing to RecordWriter's
-// thread; a pause, the quit and the end of the scene wait for the write. When the record could not
+// Saving takes a snapshot of the record in the frame and leaves serialising, enciphering and
+// writing to RecordWriter's thread; a pause, the quit and the end of the scene wait for the write. When the record could not
 // be read at start, the game plays on from a new record in memory and nothing is written for the
 // rest of the scene, so the unreadable save is never replaced by it; the player is told.
 

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/platform/SaveStore.h"
+#include "engine/platform/ThreadCrypto.h"
 
-namespace {
-
-// The worker's own store: a store is used from one thread. Made again when the folder or the
-// password changes (tests point the saves elsewhere).
-struct WorkerStore {
+// The workers' store: used by one worker at a time, never by the frame thread; it keeps the
+// derived cipher keys from one write to the next. Made again when the folder or the password
+// changes (tests point the saves elsewhere).
+struct RecordWriter::WorkerStore {
     std::unique_ptr<gh::SaveStore> store;
     std::filesystem::path folder;
     std::string password;
@@ -26,42 +26,57 @@ struct WorkerStore {
     }
 };
 
-}  // namespace
-
 RecordWriter& RecordWriter::Shared() {
     static RecordWriter writer;
     return writer;
 }
 
-RecordWriter::RecordWriter() : worker_([this] { Run(); }) {}
+RecordWriter::RecordWriter() : store_(std::make_unique<WorkerStore>()) {}
 
 RecordWriter::~RecordWriter() {
+    std::thread worker;
     {
         std::lock_guard lock(mutex_);
-        stop_ = true;
+        worker = std::move(worker_);
     }
-    wake_.notify_all();
-    worker_.join();
+    if (worker.joinable()) worker.join();
 }
 
 void RecordWriter::Submit(gh::SaveSettings settings, std::string file, std::string key, std::string type,
                           gh::Json value) {
+    auto held = std::make_shared<gh::Json>(std::move(value));
+    Submit(std::move(settings), std::move(file), std::move(key), std::move(type),
+           [held]() mutable { return std::move(*held); });
+}
+
+void RecordWriter::Submit(gh::SaveSettings settings, std::string file, std::string key, std::string type,
+                          std::function<gh::Json()> serialise) {
+    std::thread finished;
     {
         std::lock_guard lock(mutex_);
         if (pending_) ++results_.replaced;
-        pending_ = Job{std::move(settings), std::move(file), std::move(key), std::move(type), std::move(value)};
+        pending_ = Job{std::move(settings), std::move(file), std::move(key), std::move(type), std::move(serialise)};
+        if (running_) return;  // the worker takes it after its current write
+        running_ = true;
+        finished = std::move(worker_);
+        worker_ = std::thread([this] { Run(); });
     }
-    wake_.notify_one();
+    if (finished.joinable()) finished.join();  // it has ended already
 }
 
 void RecordWriter::Wait() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !pending_ && !writing_; });
+    std::thread finished;
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return !running_; });
+        finished = std::move(worker_);
+    }
+    if (finished.joinable()) finished.join();
 }
 
 bool RecordWriter::Busy() {
     std::lock_guard lock(mutex_);
-    return pending_.has_value() || writing_;
+    return running_;
 }
 
 RecordWriter::Results RecordWriter::Peek() {
@@ -75,34 +90,30 @@ RecordWriter::Results RecordWriter::Take() {
 }
 
 void RecordWriter::Run() {
-    WorkerStore store;
     std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stop_ || pending_; });
-        if (!pending_) {
-            if (stop_) return;
-            continue;
-        }
+    while (pending_) {
         Job job = std::move(*pending_);
         pending_.reset();
-        writing_ = true;
         lock.unlock();
 
         std::string error;
         try {
-            store.For(job.settings).SaveValue(job.file, job.key, job.type, std::move(job.value));
+            store_->For(job.settings).SaveValue(job.file, job.key, job.type, job.serialise());
         } catch (const std::exception& e) {
             error = e.what();
         }
+        // The cipher state of this thread goes with each write: the library's exit clean-up may
+        // come before this thread ends.
+        gh::ReleaseThreadCrypto();
 
         lock.lock();
-        writing_ = false;
         if (error.empty()) {
             ++results_.written;
         } else {
             ++results_.failed;
             results_.lastError = std::move(error);
         }
-        if (!pending_) idle_.notify_all();
     }
+    running_ = false;
+    idle_.notify_all();
 }

@@ -30,6 +30,10 @@ struct SaveSceneDomain {
     // Returns the shared table.
     std::shared_ptr<ShopTable> ShareShopDict();
 
+    // A copy that shares nothing with this record: maps sharing one shop table here share one
+    // new table in the copy. Safe to read on another thread while this record changes.
+    SaveSceneDomain Snapshot() const;
+
     static void Describe(gh::RecordFields<SaveSceneDomain>& f) {
         f.Field("sceneDomainDict", &SaveSceneDomain::sceneDomainDict)
             .Field("sceneNum", &SaveSceneDomain::sceneNum)

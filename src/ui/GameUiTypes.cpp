@@ -23,7 +23,11 @@
 #include "src/ui/buttons/ButtonClickManager.h"
 #include "src/ui/buttons/CpoyButtonWord.h"
 #include "src/ui/buttons/ShouJiBack.h"
+#include "src/ui/screens/Canvas_ChangeSceneUI.h"
 #include "src/ui/screens/Canvas_TopUI.h"
+#include "src/ui/screens/Canvas_taskUI.h"
+#include "src/ui/screens/ItemTaskUI.h"
+#include "src/ui/screens/itemCarUI.h"
 
 void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     // The screens' canvases carry the text components of the data module.
@@ -46,6 +50,10 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<CpoyButtonWord>("CpoyButtonWord");
     registry.Register<ShouJiBack>("ShouJiBack");
     registry.Register<Canvas_TopUI>("Canvas_TopUI");
+    registry.Register<Canvas_taskUI>("Canvas_taskUI");
+    registry.Register<ItemTaskUI>("ItemTaskUI");
+    registry.Register<Canvas_ChangeSceneUI>("Canvas_ChangeSceneUI");
+    registry.Register<itemCarUI>("itemCarUI");
     registry.Register<GuidCtrl>("GuidCtrl");
     registry.Register<GuidManagerK2>("GuidManagerK2");
     registry.Register<ShouYeCanvasUI>("ShouYeCanvasUI");

@@ -136,6 +136,23 @@ TEST_F(CarLineTest, ABodyIsSoldAtTheFirstUnbuiltPointForTheStationsItPassed) {
     EXPECT_FALSE(car->receiveMachine);
 }
 
+TEST_F(CarLineTest, TheSaleHappensOnceWithTheLevelEndParticlesAndSound) {
+    Open(2);
+    Step();
+    CarMove* car = BodyAt(PointPos(plan, 7));
+    car->nextPointIndex = 8;  // the first point of level 3: not built
+    car->progressSpeedInSall = ProgressSpeedInSall::Link_3;
+    for (int i = 0; i < 3; ++i) car->NextPoint();
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0].text, "3");
+    EXPECT_EQ(record->currency.money, "3");
+    for (int k = 1; k <= 3; ++k) {
+        gh::ParticleSystem* ps = FindAny("LevelEnd" + std::to_string(k))->GetComponent<gh::ParticleSystem>();
+        EXPECT_EQ(ps->isPlaying(), k <= 2) << k;  // only the built levels' points
+    }
+    EXPECT_EQ(Oxbow::OxAudio::soundDic.count("Audios/SoundFX/回收部件/MoneyChange"), 1u);
+}
+
 TEST_F(CarLineTest, ABodyWithNoStationDoneSellsForNothing) {
     Open(1);
     CarMove* car = BodyAt(TriggerOf(1) + gh::Vec3{0, 0, -1.0f});

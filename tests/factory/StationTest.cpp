@@ -233,6 +233,15 @@ TEST_F(StationTest, PartsShownAndHiddenByEachStation) {
     EXPECT_EQ(m.GetColor("_EmissionColor"), gh::Color(0.5f, 0.5f, 0.5f, 0.5f));
 }
 
+TEST_F(StationTest, StationOnePaintsEveryPartWithTheClipsMaterial) {
+    CarMove* car = HandTo(1);
+    auto paint = std::make_shared<gh::Material>();
+    ASSERT_TRUE(registry.Call(*Script<Machine1_>(1), "ShuaQi_M", std::shared_ptr<gh::Asset>(paint)));
+    for (int n = 0; n < car->transform()->childCount(); ++n)
+        EXPECT_EQ(car->transform()->GetChild(n)->gameObject()->GetComponent<gh::MeshRenderer>()->sharedMaterial(), paint)
+            << n;
+}
+
 TEST_F(StationTest, MovesUseTheStationsDurations) {
     struct Case {
         int station;

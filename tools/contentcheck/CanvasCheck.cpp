@@ -223,6 +223,12 @@ std::vector<std::string> CheckAllCanvases(gh::Engine& engine, const CanvasCheckC
         std::vector<std::string> more = CheckCanvas(engine, "ui/canvas/" + name, context);
         problems.insert(problems.end(), more.begin(), more.end());
     }
+    // The row and card templates the screens copy.
+    for (const auto& entry : std::filesystem::directory_iterator(context.contentDir / "ui/items", error)) {
+        if (entry.path().extension() != ".json") continue;
+        std::vector<std::string> more = CheckCanvas(engine, "ui/items/" + entry.path().stem().string(), context);
+        problems.insert(problems.end(), more.begin(), more.end());
+    }
     for (CanvasTypeK type : canvas_table::AllScreens()) {
         const std::string name(canvas_table::CanvasName(type));
         const bool file = files.count(name) != 0, listed = absent.count(name) != 0;

@@ -1,5 +1,6 @@
 #pragma once
-// Checks of the screens' canvases (content/ui/canvas/*.json), for the content check and its
+// Checks of the screens' canvases (content/ui/canvas/*.json) and of the rows they copy
+// (content/ui/items/*.json), for the content check and its
 // tests. Each problem is one line naming the canvas and the object:
 //   - the canvas loads without errors and its root is named after its file;
 //   - every reference and asset field of the game's components is set (unless the

@@ -147,10 +147,8 @@ LOCKERS_PER_WARDROBE = 8
 # car line; "effects": effects, rooms and helicopter; "camera": the live camera).
 LANDED = {"camera", "factory", "effects", "agents"}
 # Route-network components the game does not have yet; the generator leaves them out until they exist.
-PENDING = {"LinkSpawnAI", "AIPool", "AIPoolAuto", "ActionCarPoolAuto",
-           "ActionTempWorker", "LvUpTargetGroups", "LvUpTargets", "LvUpMachineTargets", "ActionEffectProgress",
-           "ActionNPCEffect", "ActionAnimWardrobe", "ActionAnimLoungeFirst", "ActionAnimLoungeSecond",
-           "ActionAnimLoungeThird", "ActionAnimFitnessroom", "ActionMessage", "ActionPole"}
+PENDING = {"LinkSpawnAI", "AIPool", "AIPoolAuto", "ActionCarPoolAuto", "ActionTempWorker", "LvUpTargetGroups",
+           "LvUpTargets", "LvUpMachineTargets"}
 
 # --- the camera -----------------------------------------------------------------------------------------
 # The live camera looks down at PITCH degrees; the bounds box holds the whole width of the map and

@@ -106,6 +106,8 @@ def car_park(net):
                 comp("LinkSpawnAI", AutoGoAway=True),
                 *spawner("Passenger", cp["workers_per_car"], 0.6, ["EntrMP"], delay=0.4, auto=False),
                 counter("CarPark"),
+                comp("ActionSecondaryEntrance", roomAnimDoor={"ref": "Doors/SecondaryGate"}),
+                comp("ActionGuidStep", GuidStep="CarPark", ReachTrigger=True, LeaveTrigger=False),
             ], rot=(0, 180, 0)))
         levels.append(net.group(target, pts, nexts=["CarExit"]))
     return net.group("ParkPD", [], area=True, angry="CarExit", children=levels,
@@ -126,6 +128,8 @@ def entrances(net):
             progress(301 + n, q["work_time"]),
             counter(f"Entrance{n + 1}"),
             comp("ActionPole", PoleRotate={"ref": f"EntrancePoles/Pole{n + 1}/Arm"}),
+            comp("ActionEffectAngry"),
+            comp("ActionGuidStep", GuidStep="Enter", ReachTrigger=True, LeaveTrigger=False),
         ]))
     return net.group("EntrMP", gates, nexts=["Wardrobe"], angry="ExitMP",
                      extra=[comp("LvUpTargets", TargetType="Entrance", Index=0)])
@@ -145,6 +149,8 @@ def wardrobe(net):
                 comp("TargetPoint"), selector(map1.WARDROBE_TIME),
                 comp("ActionAnimWardrobe", AnimBase={"ref": f"Buildings/WardrobeRoot/Wardrobe{w + 1}/Locker{j + 1}"}),
                 counter("Wordrabe"),
+                comp("ActionWardrobeDoor", roomAnimDoor={"ref": "Doors/WardrobeDoor"}),
+                comp("ActionGuidStep", GuidStep="GYS", ReachTrigger=True, LeaveTrigger=False),
             ]))
         stages.append(net.group(f"WardrobeStage{w + 1}", pts, nexts=["Factory"], angry="Factory", target="None"))
     # the wardrobe levels reveal one stage of eight lockers each
@@ -166,6 +172,8 @@ def factory(net):
                 progress(k, 1.0),
                 comp("ActionNPCEffect", NPCEffect_={"ref": f"Factory/Machines/Station{k}/{sid}"}),
                 counter(sid),
+                comp("ActionEffectAngry"),
+                comp("ActionGuidStep", GuidStep="Machine", ReachTrigger=True, LeaveTrigger=False),
             ], oid=f"work_{sid}")
             groups.append(net.group(sid, [p], nexts=["Factory", "Lounge1Entr", "Lounge2Entr", "Lounge3Entr",
                                                      "Fitnessroom1Entr", "Fitnessroom2Entr", "ExitMP"],

@@ -12,8 +12,9 @@
 #include "engine/platform/BigInt.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Text.h"
+#include "src/factory/effects/BoomAwardType.h"
 
-class Canvas_TopUI : public gh::Component {
+class Canvas_TopUI : public gh::Component, public BoomFigureHold {
 public:
     static inline Canvas_TopUI* InstanceK = nullptr;
 
@@ -36,6 +37,9 @@ public:
     void Update() override;
 
     void ShowWithBg(bool show);
+    // A reward burst freezes a figure while it flies and lets it roll once it has landed.
+    void SetCanShowCoin(bool canShow) override { isCanShowCoin = canShow; }
+    void SetCanShowDiamond(bool canShow) override { isCanShowDiamond = canShow; }
     void StartInfinityCD(std::int32_t allSec);
     void DoGuid23();
     void GuidBuildMachine();

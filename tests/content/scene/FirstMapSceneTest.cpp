@@ -11,6 +11,8 @@
 #include "src/data/OxTable.h"
 #include "src/factory/stations/MachineBase.h"
 #include "src/state/GlobalData.h"
+#include "src/agents/OxAILerp.h"
+#include "src/agents/routes/TargetEnum.h"
 #include "tests/boot/BootFixture.h"
 #include "tools/contentcheck/ContentCheck.h"
 
@@ -101,6 +103,36 @@ TEST_F(FirstMapSceneTest, TheFirstCarBodyWaitsAtStationOneForAWorkerAndIsSoldAft
     StepSeconds(6.0f);
     EXPECT_NE(gh::SceneObject::Find("Car2"), nullptr) << "station 1's end gives the spawner the next car";
     EXPECT_GT(GlobalData::Instance->GetMoney(), before) << "the car body is sold at the end of the built line";
+}
+
+// A worker let in at the entrances walks the network: queue, wardrobe, a station's work point where
+// the waiting clip resumes when he leaves. Spawned by hand as a spawner does it.
+TEST_F(FirstMapSceneTest, AWorkerWalksFromTheEntrancesToStationOneAndLetsItsClipRunOn) {
+    ASSERT_TRUE(OxTable::Instance().Init(LoadManager::kMap1Table));
+    ConfigManager::Instance().Init();
+    ASSERT_TRUE(engine.sceneManager().LoadScene("GameScene"));
+    StepSeconds(8.0f);  // the first car body waits at station 1
+    auto* station = gh::SceneObject::Find("Machine1_1")->GetComponent<MachineBase>();
+    ASSERT_NE(station, nullptr);
+    ASSERT_TRUE(station->EnableAIProcess);
+
+    gh::SceneObject* worker = resources.Get<gh::SceneObject>("Prefabs/AI/Passenger1");
+    ASSERT_NE(worker, nullptr);
+    gh::SceneObject* spawner = gh::SceneObject::Find("WalkIn");
+    ASSERT_NE(spawner, nullptr);
+    gh::SceneObject* w = gh::Object::Instantiate(*worker, spawner->transform()->position(), gh::Quat::identity());
+    auto* ai = w->GetComponent<OxAILerp>();
+    ASSERT_NE(ai, nullptr);
+    ai->TargetGroupList = {TargetEnum::EntrMP};
+    ai->MoveToNextTarget(true);
+    const gh::BigInt before = GlobalData::Instance->GetMoney();
+    bool worked = false;
+    for (int i = 0; i < 120 * 60 && !worked; ++i) {
+        Step();
+        worked = GlobalData::Instance->GetMoney() > before;
+    }
+    EXPECT_TRUE(worked) << "the worker never let station 1 finish its car body; he is at "
+                        << w->transform()->position().x << ", " << w->transform()->position().z;
 }
 
 TEST(ContentCheckTest, TheShippedContentHasNoProblem) {
