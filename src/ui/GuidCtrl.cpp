@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/reflect/EnumInfo.h"
 #include "src/state/GlobalData.h"
 
 void GuidCtrl::EnableGuid() {
@@ -16,6 +17,13 @@ void GuidCtrl::EnableGuid() {
 void GuidCtrl::DisableGuid() {
     if (isGuiding) gh::Log::Info("GuidCtrl: tutorial off");
     isGuiding = false;
+}
+
+void GuidCtrl::SetGuidStepDes(GuidStepDesEnum stepDes, gh::Transform*) {
+    GlobalData* hub = GlobalData::Instance;
+    if (hub && hub->saveDomain && hub->saveDomain->guidDomain.isOverGuid) return;  // the tutorial is over
+    stepEvents.push_back(stepDes);
+    gh::Log::Info("GuidCtrl: step event " + gh::EnumInfo<GuidStepDesEnum>::ToString(stepDes));
 }
 
 void GuidCtrl::Describe(gh::TypeBuilder<GuidCtrl>& t) {

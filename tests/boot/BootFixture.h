@@ -26,6 +26,8 @@
 #include "src/framework/OxMessageT.h"
 #include "src/framework/OxSave.h"
 #include "src/services/GameServices.h"
+#include "src/state/RecordManager.h"
+#include "src/state/RecordWriter.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -61,6 +63,9 @@ protected:
         GameServices::Install(engine, std::move(parts));
     }
     ~BootFixture() override {
+        // The map's last save is written while the save folder still exists.
+        if (RecordManager::Instance) gh::Object::Destroy(RecordManager::Instance->gameObject());
+        RecordWriter::Shared().Wait();
         SetTableBytesLoader(nullptr);
         Oxbow::OxAudio::ResetForNewRun();
     }

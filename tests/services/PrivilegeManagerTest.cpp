@@ -193,6 +193,11 @@ TEST_F(PrivilegeManagerTest, TheQuestionRepeatsEveryMinuteUntilAReplyListsNothin
     gh::Json body = LastBody(path);
     EXPECT_EQ(body["pkg"], "Gearhaven");
     EXPECT_EQ(body["maxSceneId"], 1);
+    EXPECT_EQ(body["deviceId"], "") << "device identifiers are not sent with codes";
+    std::vector<std::string> keys;
+    for (auto it = body.begin(); it != body.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"pkg", "chn", "ver", "uid", "dev", "os", "deviceId", "imei",
+                                              "androidId", "sceneId", "oaid", "sig", "code", "maxSceneId"}));
 }
 
 TEST_F(PrivilegeManagerTest, AMultiPlaceGrantEndsEveryPlaceItSet) {

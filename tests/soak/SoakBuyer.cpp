@@ -1,6 +1,7 @@
 #include "tests/soak/SoakBuyer.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "src/data/ConfigManager.h"
@@ -26,6 +27,8 @@ std::vector<BuildRow> BuildRows() {
 }
 
 void Send(const std::string& key, const std::string& text) { Oxbow::OxMessageT::Instance().SendMessage_M(key, text); }
+
+constexpr std::int32_t kEntrances = 5;
 
 }  // namespace
 
@@ -81,55 +84,87 @@ bool SoakBuyer::BuildNext(GlobalData& hub, double seconds) {
     return false;
 }
 
-// The station screen's cheapest purchase within the budget: a line (CreateNew "Machine"+n), a level,
-// or a software step (UpdateProgressTime + n).
+// The cheapest purchase within the budget that a screen offers: a station's line (CreateNew
+// "Machine"+n), level or software step (UpdateProgressTime + n), an entrance bought or upgraded
+// (CreateNewEntrance, UpdateQueueNum30n, UpdateProgressTime30n), or a wardrobe level
+// (CreateNewWardrobe).
 bool SoakBuyer::BuySmall(GlobalData& hub, const gh::BigInt& budget) {
     ConfigManager& config = ConfigManager::Instance();
+    GameDataDomain& map = *hub.saveDomain;
     struct Offer {
-        ItemUpgradeUIDomain* station = nullptr;
-        int kind = 0;  // 0 line, 1 level, 2 software
         gh::BigInt cost;
+        std::function<void()> apply;
     };
-    std::optional<Offer> best;
-    for (auto& [key, s] : hub.saveDomain->upgradeDict) {
+    std::vector<Offer> offers;
+    for (auto& [key, s] : map.upgradeDict) {
         auto row = config.GetUpgradeItemData(s.nameDL, s.idXL);
         auto first = config.GetUpgradeItemData(s.nameDL, 1);
         auto last = config.GetUpgradeLastItemData(s.nameDL);
         if (!row || !first || !last) continue;
-        std::vector<Offer> offers;
+        ItemUpgradeUIDomain* st = &s;
         if (s.liuShuiNum < config.LiuShuiXianNumMax)
-            offers.push_back({&s, 0, RuleManager::GetUpgradeCanavBuyCost(s.liuShuiNum, row.get(), first.get())});
+            offers.push_back({RuleManager::GetUpgradeCanavBuyCost(s.liuShuiNum, row.get(), first.get()), [st] {
+                                  ++st->liuShuiNum;
+                                  Send("CreateNew", "Machine" + std::to_string(st->idDL));
+                              }});
         if (s.lvPart < last->maxLV)
-            offers.push_back({&s, 1, EconomyMath::ToCoins(RuleManager::GetUpgradeCanavLVCost(s.lvPart, row.get(),
-                                                                                              first.get()),
-                                                          "level cost")});
+            offers.push_back({EconomyMath::ToCoins(RuleManager::GetUpgradeCanavLVCost(s.lvPart, row.get(), first.get()),
+                                                   "level cost"),
+                              [st, &config] {
+                                  ++st->lvPart;
+                                  auto r = config.GetUpgradeItemData(st->nameDL, st->idXL);
+                                  if (r && st->lvPart >= r->maxLV && config.GetUpgradeItemData(st->nameDL, st->idXL + 1))
+                                      ++st->idXL;
+                              }});
         if (s.lvRuanJian < config.ruanjianLVMax)
-            offers.push_back({&s, 2, RuleManager::GetUpgradeCanavRJCost(s.lvRuanJian, row.get(), first.get())});
-        for (const Offer& o : offers)
-            if (o.cost <= budget && (!best || o.cost < best->cost)) best = o;
+            offers.push_back({RuleManager::GetUpgradeCanavRJCost(s.lvRuanJian, row.get(), first.get()), [st] {
+                                  ++st->lvRuanJian;
+                                  Send("UpdateProgressTime" + std::to_string(st->idDL), "");
+                              }});
     }
+    for (std::size_t i = 0; i < map.rukouList.size(); ++i) {
+        ItemRukouDomain& e = map.rukouList[i];
+        auto row = config.GetJianZhuConfig("入口" + std::to_string(e.idK));
+        if (!row) continue;
+        const std::int32_t id = e.idK;
+        if (e.isSHowBtnBuy) {
+            offers.push_back({RuleManager::GetRuKouBuyCost(row.get(), e.lv), [&map, i, id] {
+                                  Send("CreateNewEntrance", "Entrance");
+                                  map.rukouList[i].isSHowBtnBuy = false;
+                                  map.rukouList[i].isSHowBtnUpgrade = true;
+                                  if (id < kEntrances) {
+                                      ItemRukouDomain next;
+                                      next.idK = id + 1;
+                                      next.isSHowBtnBuy = next.isSHowBtnUpgrade = true;
+                                      map.rukouList.push_back(next);
+                                  }
+                                  Send("UpdateQueueNum30" + std::to_string(id), "");
+                              }});
+        } else if (e.lv < row->maxLV) {
+            offers.push_back({RuleManager::GetRuKouUpgradeCost(row.get(), e.lv), [&map, i, id] {
+                                  ++map.rukouList[i].lv;
+                                  Send("UpdateProgressTime30" + std::to_string(id), "");
+                                  Send("UpdateQueueNum30" + std::to_string(id), "");
+                              }});
+        }
+    }
+    if (auto row = config.GetJianZhuConfig("更衣室")) {
+        GYSUIDomain& w = map.gysRoomDict[1];
+        if (w.lv < row->maxLV)
+            offers.push_back({RuleManager::GetGYSLevelUpCost(row.get(), w.lv), [&w] {
+                                  ++w.lv;
+                                  Send("CreateNewWardrobe", "Wardrobe1");
+                              }});
+    }
+    const Offer* best = nullptr;
+    for (const Offer& o : offers)
+        if (o.cost <= budget && (!best || o.cost < best->cost)) best = &o;
     if (!best) return false;
     if (!hub.MinusMoneyK(best->cost)) {
         ++milestones_.refused;
         return false;
     }
-    ItemUpgradeUIDomain& s = *best->station;
-    switch (best->kind) {
-        case 0:
-            ++s.liuShuiNum;
-            Send("CreateNew", "Machine" + std::to_string(s.idDL));
-            break;
-        case 1: {
-            ++s.lvPart;
-            auto row = config.GetUpgradeItemData(s.nameDL, s.idXL);
-            if (row && s.lvPart >= row->maxLV && config.GetUpgradeItemData(s.nameDL, s.idXL + 1)) ++s.idXL;
-            break;
-        }
-        default:
-            ++s.lvRuanJian;
-            Send("UpdateProgressTime" + std::to_string(s.idDL), "");
-            break;
-    }
+    best->apply();
     ++milestones_.purchases;
     return true;
 }

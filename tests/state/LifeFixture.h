@@ -116,6 +116,8 @@ protected:
         bus->Listen();
     }
     ~LifeTest() override {
+        // The map's last save is written while the save folder still exists.
+        if (RecordManager::Instance) gh::Object::Destroy(RecordManager::Instance->gameObject());
         RecordWriter::Shared().Wait();
         HubLinks::SetScreens(nullptr);
         HubLinks::SetReports(nullptr);

@@ -83,8 +83,8 @@ TEST_F(TaskScreen, ClaimPaysTheTruncatedRewardOnceAndOpensTheNextTask) {
     MarkDone(1);
     EXPECT_TRUE(coins->btnGet->interactable);  // on the same event
     EXPECT_EQ(coins->btnGet->gameObject()->GetComponent<gh::Image>()->color, ui->red);
-    Claim(*coins);
-    coins->Btn_Get_Click();  // a second click before the row is gone
+    coins->Btn_Get_Click();
+    coins->Btn_Get_Click();  // a second click in the same frame, before the row is gone
     EXPECT_EQ(hub->GetMoney(), gh::BigInt(1000));
     Step();
     EXPECT_EQ(RowOf(1), nullptr);

@@ -243,6 +243,28 @@ void CheckEntranceManager(Checker& c, const Document& doc, const std::vector<gh:
         if (!*roots[i]) c.Problem(kScene, std::string("EntranceManager has no root ") + kKindRoots[i]);
 }
 
+// Creation order: the hub first, the scene set-up next (its registry must hear the save's replay),
+// the record manager last. The engine creates by execution order, then by file order.
+void CheckCreationOrder(Checker& c, const Document& doc) {
+    const char* const kOrder[] = {"GlobalData", "EntranceManager", "RecordManager"};
+    std::vector<std::pair<int, int>> keys;
+    int index = 0;
+    std::map<std::string, std::pair<int, int>> found;
+    doc.Walk([&](gh::SceneObject& o) {
+        ++index;
+        for (int i = 0; i < o.componentCount(); ++i)
+            if (const gh::Component* comp = o.GetComponentAt(i))
+                if (const gh::TypeInfo* t = c.types().TypeOf(*comp))
+                    for (const char* name : kOrder)
+                        if (t->name == name && !found.count(name)) found[name] = {t->order, index};
+    });
+    for (const char* name : kOrder)
+        if (!found.count(name)) c.Problem(kScene, std::string("no ") + name + " in the scene");
+    for (size_t i = 0; i + 1 < std::size(kOrder); ++i)
+        if (found.count(kOrder[i]) && found.count(kOrder[i + 1]) && !(found[kOrder[i]] < found[kOrder[i + 1]]))
+            c.Problem(kScene, std::string(kOrder[i]) + " must be created before " + kOrder[i + 1]);
+}
+
 }  // namespace
 
 void CheckFirstMapScene(Checker& c) {
@@ -275,6 +297,7 @@ void CheckFirstMapScene(Checker& c) {
     CheckSlots(c, *doc, path);
     CheckSlotIds(c, *doc);
     CheckEntranceManager(c, *doc, path);
+    CheckCreationOrder(c, *doc);
 
     if (!doc->Named("CarList")) c.Problem(kScene, "no object named CarList (parent of the car bodies)");
     for (const char* root : kKindRoots)
