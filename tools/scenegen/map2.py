@@ -104,7 +104,7 @@ AGENT_VISITS = {"indiarw": [("Factory", FACTORY_VISITS)]}
 
 CAMERA = {
     "pitch": 40.0, "yaw": -30.0, "size": 26.0, "zoom": (16.0, 50.0), "max_extand": -50.0, "jump_speed": 0.8,
-    "height": 160.0, "look_at": (-12.0, 36.0),
+    "height": 160.0, "look_at": (-16.0, 38.0),
     "bounds_x": (-90.0, 50.0),
     "bounds_z": [(10.0, 70.0), (0.0, 70.0), (-12.0, 70.0), (-26.0, 70.0), (-42.0, 70.0)],
 }
