@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/anim/Anim.h"
+#include "src/agents/spawners/AIPool.h"
 #include "src/boot/LoadK.h"
 #include "src/state/GlobalData.h"
 #include "src/agents/OxAILerp.h"
@@ -54,6 +55,8 @@ protected:
         Boot();
         ASSERT_TRUE(RunUntilLoaded());
         ASSERT_EQ(ActiveScene(), "GameScene");
+        if (!gh::Object::FindObjectOfType<AIPool>() && !std::getenv("GEARHAVEN_SOAK_ANYWAY"))
+            GTEST_SKIP() << "the map's scene has no agent spawners yet; the line cannot be staffed";
         GlobalData* hub = GlobalData::Instance;
         ASSERT_NE(hub, nullptr);
 
