@@ -101,7 +101,7 @@ public:
                         options_.server ? std::optional<std::string_view>(*options_.server) : std::nullopt)));
         std::unique_ptr<gh::SdlFrontEnd> window = OpenWindow(engine);
         window_ = window.get();
-        if (window && options_.speed != 1)
+        if (window && (options_.speed != 1 || options_.unpaced))
             gh::Log::Warning(
                 "gearhaven: --speed applies to headless runs only; the window runs in real time");
 
@@ -199,6 +199,9 @@ private:
         const auto start = Clock::now();
         long long wallFrames = 0;
         bool done = false;
+        if (options_.unpaced) {
+            while (!done) done = StepOnce(engine);  // back to back, no waiting
+        }
         while (!done) {
             for (int k = 0; k < options_.speed && !done; ++k) done = StepOnce(engine);
             ++wallFrames;
@@ -230,8 +233,11 @@ private:
             }
             if (steps == kMaxStepsPerDisplayFrame) owed = 0.0;  // too slow: let the backlog go
             window.PlayAudio();
-            window.Draw();
-            std::this_thread::sleep_until(frameStart + std::chrono::milliseconds(8));
+            // One picture per new game state: never two of the same step.
+            if (steps > 0) window.Draw();
+            // Wait until the next step falls due (a synced present may already have waited).
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                           std::chrono::duration<double>(kFixedStep - owed)));
         }
         Finish(engine, window.closeRequested());
         window.PlayAudio();

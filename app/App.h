@@ -4,8 +4,9 @@
 // the player closes the window, the --seconds run out, a screenshot is written or the process
 // is told to stop. With a display it opens a window (SdlFrontEnd) and draws after the steps
 // of each display frame; without one, or with --headless, it runs the same steps with no
-// window at one step per wall-clock frame (K with --speed K) and prints a status line every
-// few seconds of game time. A screenshot is read from the window, or drawn off-screen at the
+// window at one step per wall-clock frame (K with --speed K, back to back with --speed max)
+// and prints a status line every few seconds of game time. The window draws once per new
+// game state, at most once per step. A screenshot is read from the window, or drawn off-screen at the
 // game's screen size when there is none.
 
 #include <iosfwd>

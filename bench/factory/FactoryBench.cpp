@@ -21,8 +21,8 @@
 #include "src/factory/LevelDataManager.h"
 #include "src/factory/line/CarMove.h"
 #include "src/factory/line/MachineCreateManager.h"
-#include "src/factory/stations/MachineStations.h"
 #include "src/factory/stations/MachineProperties.h"
+#include "src/factory/stations/MachineStations.h"
 #include "src/framework/FrameworkTypes.h"
 #include "src/framework/OxMessageT.h"
 #include "src/framework/OxPool.h"
@@ -32,7 +32,9 @@ namespace {
 const char* const kClips[] = {"jiqi_01Change_1", "jiqi_02_1", "jiqi_03_1", "jiqi_04_1", "jiqi_05_1",
                               "jiqi_06_1",       "jiqi_07_1", "jiqi_08_1", "jiqi_09_1"};
 
-gh::Vec3 PointPos(int i) { return {-38.0f, 1.204f, 65.46f - 3.0f * static_cast<float>(i + 1)}; }
+gh::Vec3 PointPos(int i) {
+    return {-38.0f, 1.204f, 65.46f - 3.0f * static_cast<float>(i + 1)};
+}
 
 struct Factory {
     gh::Engine engine;
@@ -63,12 +65,14 @@ struct Factory {
         // Every slot works on a car body of its own.
         for (int k = 1; k <= 9; ++k)
             for (int j = 1; j <= 4; ++j) {
-                gh::SceneObject* slot = gh::SceneObject::Find("Slot" + std::to_string(k) + "_" + std::to_string(j));
+                gh::SceneObject* slot =
+                    gh::SceneObject::Find("Slot" + std::to_string(k) + "_" + std::to_string(j));
                 gh::SceneObject* body = Oxbow::OxPool::Instance().Create("Car_Pool");
                 body->SetActive(true);
                 auto* car = body->GetComponent<CarMove>();
                 car->isRun = "停止";
-                Oxbow::OxMessageT::Instance().SendMessage_M("Machine" + std::to_string(k) + "_" + std::to_string(j), body);
+                Oxbow::OxMessageT::Instance().SendMessage_M(
+                    "Machine" + std::to_string(k) + "_" + std::to_string(j), body);
                 MachineBase* m = FirstMapStation(*slot, k);
                 m->machineIsOccupied = "已占用";
                 m->PlayAnim_M();
@@ -85,7 +89,8 @@ struct Factory {
         gh::SceneObject* levels = gh::SceneObject::Create("Levels");
         levels->tag = "All_L";
         for (int k = 1; k <= 9; ++k) {
-            gh::SceneObject* stage = gh::SceneObject::Create("Stage" + std::to_string(k), levels->transform());
+            gh::SceneObject* stage =
+                gh::SceneObject::Create("Stage" + std::to_string(k), levels->transform());
             gh::SceneObject::Create("Floor", stage->transform());
             gh::SceneObject::Create("Top", stage->transform());
         }
@@ -93,14 +98,17 @@ struct Factory {
         gh::SceneObject* path = gh::SceneObject::Create("Path");
         path->tag = "AllMovePoint";
         for (int i = 0; i < 33; ++i)
-            gh::SceneObject::Create("P" + std::to_string(i), path->transform())->transform()->localPosition = PointPos(i);
+            gh::SceneObject::Create("P" + std::to_string(i), path->transform())->transform()->localPosition =
+                PointPos(i);
         gh::SceneObject* setUpObject = gh::SceneObject::Create("EntranceManager");
         EntranceManager* setUp = setUpObject->AddComponent<EntranceManager>();
         for (int k = 1; k <= 9; ++k)
             for (int j = 1; j <= 4; ++j) {
-                gh::SceneObject* slot = gh::SceneObject::Create("Slot" + std::to_string(k) + "_" + std::to_string(j));
+                gh::SceneObject* slot =
+                    gh::SceneObject::Create("Slot" + std::to_string(k) + "_" + std::to_string(j));
                 slot->tag = "machine" + std::to_string(k);
-                slot->transform()->localPosition = PointPos(3 * k) + gh::Vec3{4.0f * static_cast<float>(j), 0.0f, 0.0f};
+                slot->transform()->localPosition =
+                    PointPos(3 * k) + gh::Vec3{4.0f * static_cast<float>(j), 0.0f, 0.0f};
                 gh::SceneObject::Create("Trigger", slot->transform());
                 gh::SceneObject::Create("Effect", slot->transform());
                 slot->AddComponent<MachineProperties>()->DetailMachineType =

@@ -10,7 +10,9 @@ namespace {
 const std::string kEmpty;
 }
 
-Component::~Component() = default;
+Component::~Component() {
+    if (typeSlot_ >= 0 && gameObject_) gameObject_->engine()->Unlist(*this);
+}
 
 Transform* Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;

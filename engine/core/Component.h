@@ -14,10 +14,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/ComponentScheduler.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeKey.h"
 
 namespace gh {
 
@@ -74,6 +76,12 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
+    // The key of this component's concrete type (see TypeKey.h).
+    detail::TypeKey typeKey() const {
+        if (typeKey_ == detail::kNoTypeKey) typeKey_ = detail::TypeKeyOf(typeid(*this));
+        return typeKey_;
+    }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -107,6 +115,8 @@ private:
     int order_ = 0;  // execution order of the type
     std::int32_t updateIndex_ = -1;
     std::uint64_t seq_ = 0;  // creation sequence, ties within an execution order
+    mutable detail::TypeKey typeKey_ = detail::kNoTypeKey;
+    std::int32_t typeSlot_ = -1;  // place in the engine's list of its concrete type
     detail::CloneFn clone_ = nullptr;
 };
 
@@ -122,6 +132,28 @@ std::unique_ptr<Component> MakeComponent() {
 }
 
 namespace detail {
+// dynamic_cast<T*>(c) for a component, read from the type's cast table after the first time.
+template <class T>
+T* CastComponent(const Component* c) {
+    using U = std::remove_cv_t<T>;
+    Component* m = const_cast<Component*>(c);
+    if constexpr (std::is_same_v<U, Component>) {
+        return m;
+    } else {
+        TypeKey key = m->typeKey();
+        auto& table = CastTable<U>::offsets;
+        if (key >= table.size()) table.resize(static_cast<std::size_t>(key) + 16, kCastUnknown);
+        std::ptrdiff_t off = table[key];
+        if (off == kCastUnknown) {
+            U* t = dynamic_cast<U*>(m);
+            off = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(m) : kCastNone;
+            table[key] = off;
+            return t;
+        }
+        return off == kCastNone ? nullptr : reinterpret_cast<U*>(reinterpret_cast<char*>(m) + off);
+    }
+}
+
 template <class T>
 std::unique_ptr<Component> CloneComponent(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {

@@ -55,6 +55,8 @@ SceneObject* Engine::NewObject(std::string name, Transform* parent) {
     t->gameObject_ = o;
     o->transform_ = t.get();
     o->components_.push_back(std::move(t));
+    List(*o->transform_);
+    HierarchyChanged();
     o->scene_ = scene;
     if (parent) {
         o->transform_->parent_ = parent;
@@ -78,6 +80,7 @@ Component* Engine::Attach(SceneObject& o, std::unique_ptr<Component> owned) {
     Component* c = owned.get();
     c->gameObject_ = &o;
     o.components_.push_back(std::move(owned));
+    List(*c);
     AssignOrder(*c);
     if (!o.dormant_) {
         Register(*c);
@@ -181,6 +184,7 @@ void Engine::DestroyObject(SceneObject& root) {
         }
     };
     Walk::Visit(root, subtree);
+    HierarchyChanged();
 
     // Out of the hierarchy and the queries at once.
     Transform* t = root.transform_;
@@ -196,6 +200,7 @@ void Engine::DestroyObject(SceneObject& root) {
         for (auto& c : o->components_) {
             c->Kill();
             Unregister(*c);
+            Unlist(*c);
         }
         // Move ownership to the free list (swap-remove from the store).
         std::size_t i = o->storeIndex_;
@@ -227,6 +232,7 @@ void Engine::DestroyComponent(Component& c) {
     }
     c.Kill();
     Unregister(c);
+    Unlist(c);
     for (auto it = o->components_.begin(); it != o->components_.end(); ++it) {
         if (it->get() == &c) {
             deadComponents_.push_back(std::move(*it));
@@ -293,6 +299,7 @@ SceneObject* Engine::Clone(const SceneObject& original, Transform* parent, bool 
                 Component* c = copy.get();
                 c->gameObject_ = dst;
                 dst->components_.push_back(std::move(copy));
+                List(*c);
                 AssignOrder(*c);
                 map[const_cast<Component*>(&sc)] = c;
             }
@@ -319,6 +326,7 @@ void Engine::MakeKept(SceneObject& o) {
     }
     if (root->scene_) root->scene_->RemoveRoot(root);
     kept->roots_.push_back(root);
+    HierarchyChanged();
     struct Walk {
         static void Set(SceneObject& x, Scene* s) {
             x.scene_ = s;
@@ -327,6 +335,81 @@ void Engine::MakeKept(SceneObject& o) {
     };
     Walk::Set(*root, kept);
 }
+
+// ---------------------------------------------------------------- scene queries
+
+void Engine::List(Component& c) {
+    if (c.typeSlot_ >= 0) return;
+    detail::TypeKey key = c.typeKey();
+    if (key >= byType_.size()) byType_.resize(static_cast<std::size_t>(key) + 1);
+    auto& list = byType_[key];
+    c.typeSlot_ = static_cast<std::int32_t>(list.size());
+    list.push_back(&c);
+}
+
+void Engine::Unlist(Component& c) {
+    if (c.typeSlot_ < 0) return;
+    auto& list = byType_[c.typeKey()];
+    auto i = static_cast<std::size_t>(c.typeSlot_);
+    if (i + 1 != list.size()) {
+        list[i] = list.back();
+        list[i]->typeSlot_ = static_cast<std::int32_t>(i);
+    }
+    list.pop_back();
+    c.typeSlot_ = -1;
+}
+
+void Engine::NumberQueryOrder() {
+    ++orderEpoch_;
+    std::uint32_t next = 0;
+    struct Walk {
+        static void Visit(SceneObject& o, std::uint32_t epoch, std::uint32_t& next) {
+            o.orderEpoch_ = epoch;
+            o.queryOrder_ = next++;
+            for (Transform* child : o.transform_->children_) Visit(*child->gameObject_, epoch, next);
+        }
+    };
+    for (Scene* s : {scenes_->active_.get(), scenes_->kept_.get()})
+        for (SceneObject* root : s->roots_) Walk::Visit(*root, orderEpoch_, next);
+    numberedVersion_ = hierarchyVersion_;
+}
+
+const std::vector<Component*>& Engine::ComponentsOfType(bool includeInactive, bool ordered,
+                                                        bool (*accepts)(const Component*)) {
+    found_.clear();
+    if (numberedVersion_ != hierarchyVersion_) NumberQueryOrder();
+    for (const auto& list : byType_) {
+        if (list.empty() || !accepts(list.front())) continue;
+        for (Component* c : list) {
+            const SceneObject* o = c->gameObject_;
+            if (o->orderEpoch_ != orderEpoch_) continue;  // not in a queried scene
+            if (!includeInactive && !o->activeInHierarchy_) continue;
+            found_.push_back(c);
+        }
+    }
+    if (ordered && found_.size() > 1) {
+        foundOrder_.clear();
+        for (Component* c : found_) {
+            const auto& comps = c->gameObject_->components_;
+            std::uint64_t index = 0;
+            while (index < comps.size() && comps[index].get() != c) ++index;
+            foundOrder_.emplace_back((std::uint64_t{c->gameObject_->queryOrder_} << 32) | index, c);
+        }
+        std::sort(foundOrder_.begin(), foundOrder_.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < foundOrder_.size(); ++i) found_[i] = foundOrder_[i].second;
+    }
+    return found_;
+}
+
+namespace detail {
+const std::vector<Component*>& SceneComponentsOfType(bool includeInactive, bool ordered,
+                                                     bool (*accepts)(const Component*)) {
+    static const std::vector<Component*> kNone;
+    Engine* e = Engine::CurrentOrNull();
+    return e ? e->ComponentsOfType(includeInactive, ordered, accepts) : kNone;
+}
+}  // namespace detail
 
 // ---------------------------------------------------------------- frame
 
@@ -349,12 +432,13 @@ bool Engine::RemoveStageHook(StageHookId id) {
 void Engine::RunHooks(FrameStage stage) {
     stage_ = stage;
     auto& list = hooks_[static_cast<std::size_t>(stage)];
+    bool anyRemoved = false;
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-        if (list[i].removed) continue;
-        auto fn = list[i].fn;  // the list may grow while it runs
-        fn();
+        // Hooks added meanwhile go to the back of the deque and wait for the next frame.
+        if (!list[i].removed) list[i].fn();
+        anyRemoved = anyRemoved || list[i].removed;
     }
-    std::erase_if(list, [](const Hook& h) { return h.removed; });
+    if (anyRemoved) std::erase_if(list, [](const Hook& h) { return h.removed; });
 }
 
 template <class F>
@@ -366,9 +450,11 @@ void Engine::ForEachRegistered(F&& f) {
 
 void Engine::RunStarts() {
     while (!startQueue_.empty()) {
-        std::vector<Ref<Component>> batch;
+        std::vector<Ref<Component>>& batch = startBatch_;
+        batch.clear();
         batch.swap(startQueue_);
-        std::vector<Component*> list;
+        std::vector<Component*>& list = startList_;
+        list.clear();
         for (auto& r : batch)
             if (Component* c = r.Get()) {
                 c->startQueued_ = false;

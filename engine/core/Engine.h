@@ -16,6 +16,7 @@
 // static verbs (Time, Find, Instantiate...) use it.
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,6 +31,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeKey.h"
 
 namespace gh {
 
@@ -95,13 +97,14 @@ public:
     template <class M>
     M& AddModule(std::unique_ptr<M> module) {
         M& ref = *module;
-        modules_.push_back({std::type_index(typeid(M)), std::move(module)});
+        modules_.push_back({detail::TagOf<M>(), std::move(module)});
         return ref;
     }
     template <class M>
     M* FindModule() const {
+        const void* key = detail::TagOf<M>();
         for (const auto& [type, m] : modules_)
-            if (type == std::type_index(typeid(M))) return static_cast<M*>(m.get());
+            if (type == key) return static_cast<M*>(m.get());
         return nullptr;
     }
 
@@ -121,6 +124,8 @@ public:
     void Shutdown();
 
     std::size_t liveObjectCount() const { return objects_.size(); }
+    // Changes whenever parents, sibling order or scene membership change anywhere.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     std::size_t pendingFreeCount() const { return deadObjects_.size() + deadComponents_.size(); }
 
 private:
@@ -129,7 +134,8 @@ private:
     friend class Component;
     friend class Transform;
     friend class SceneManager;
-    friend void detail::ForEachSceneComponent(bool, void (*)(Object*, void*), void*);
+    friend const std::vector<Component*>& detail::SceneComponentsOfType(bool, bool,
+                                                                        bool (*)(const Component*));
 
     struct Hook {
         StageHookId id;
@@ -151,6 +157,14 @@ private:
     SceneObject* Clone(const SceneObject& original, Transform* parent, bool keepWorldPose,
                        std::unordered_map<Object*, Object*>* mapOut);
     void MakeKept(SceneObject& o);
+    // Per concrete type, the alive components attached to an object.
+    void List(Component& c);
+    void Unlist(Component& c);
+    // Parents, sibling order or scene membership changed: query order is found again.
+    void HierarchyChanged() { ++hierarchyVersion_; }
+    void NumberQueryOrder();
+    const std::vector<Component*>& ComponentsOfType(bool includeInactive, bool ordered,
+                                                    bool (*accepts)(const Component*));
     // Execution order, then creation order.
     static bool RunsBefore(const Component* a, const Component* b);
 
@@ -166,8 +180,9 @@ private:
     TimeState time_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<SceneManager> scenes_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
-    std::array<std::vector<Hook>, kFrameStageCount> hooks_;
+    std::vector<std::pair<const void*, std::unique_ptr<EngineModule>>> modules_;
+    // A deque: hooks added while a stage runs do not move the one running.
+    std::array<std::deque<Hook>, kFrameStageCount> hooks_;
     StageHookId nextHookId_ = 1;
     ComponentScheduler* scheduler_ = nullptr;
     std::function<int(const std::type_info&)> orderSource_;
@@ -179,6 +194,18 @@ private:
     std::map<int, std::vector<Component*>> buckets_;
     bool bucketsDirty_ = false;
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> startBatch_;
+    std::vector<Component*> startList_;
+    std::vector<int> noticeBatch_;
+
+    // Scene queries: components by concrete type, and each object's place in query order
+    // (numbered again after the hierarchy changes).
+    std::vector<std::vector<Component*>> byType_;
+    std::uint64_t hierarchyVersion_ = 1;
+    std::uint64_t numberedVersion_ = 0;
+    std::uint32_t orderEpoch_ = 0;
+    std::vector<Component*> found_;
+    std::vector<std::pair<std::uint64_t, Component*>> foundOrder_;
     std::uint64_t nextSeq_ = 1;
 
     std::vector<int> notices_;  // 0 resume, 1 pause, 2 quit

@@ -39,8 +39,19 @@ struct ObjectTable {
     }
 };
 
-// Calls fn(object, ctx) for every component in the running scenes (deterministic order).
-void ForEachSceneComponent(bool includeInactive, void (*fn)(Object*, void*), void* ctx);
+// Components of the queried scenes (loaded and kept; active objects only unless
+// includeInactive) whose concrete type `accepts` (asked once per type, with one component of
+// it), in scene, hierarchy and component order when `ordered`. Kept per type by the engine,
+// so a query costs what it finds. The list is reused by the next query.
+const std::vector<Component*>& SceneComponentsOfType(bool includeInactive, bool ordered,
+                                                     bool (*accepts)(const Component*));
+
+template <class T>
+T* CastComponent(const Component* c);
+template <class T>
+bool ConvertsTo(const Component* c) {
+    return CastComponent<T>(c) != nullptr;
+}
 
 }  // namespace detail
 
@@ -103,38 +114,23 @@ requires std::is_base_of_v<Component, T> T* Object::Instantiate(const T& origina
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    const auto& found = detail::SceneComponentsOfType(includeInactive, true, &detail::ConvertsTo<T>);
     std::vector<T*> out;
-    detail::ForEachSceneComponent(
-        includeInactive,
-        [](Object* o, void* ctx) {
-            if (T* t = dynamic_cast<T*>(o)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
-        },
-        &out);
+    out.reserve(found.size());
+    for (const Component* c : found) out.push_back(detail::CastComponent<T>(c));
     return out;
 }
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
-    struct Ctx {
-        T* found = nullptr;
-    } ctx;
-    detail::ForEachSceneComponent(
-        includeInactive,
-        [](Object* o, void* c) {
-            auto* cx = static_cast<Ctx*>(c);
-            if (!cx->found) cx->found = dynamic_cast<T*>(o);
-        },
-        &ctx);
-    return ctx.found;
+    const auto& found = detail::SceneComponentsOfType(includeInactive, true, &detail::ConvertsTo<T>);
+    return found.empty() ? nullptr : detail::CastComponent<T>(found.front());
 }
 
 template <class T>
 int Object::CountObjectsOfType(bool includeInactive) {
-    int n = 0;
-    detail::ForEachSceneComponent(
-        includeInactive, [](Object* o, void* c) { *static_cast<int*>(c) += dynamic_cast<T*>(o) ? 1 : 0; },
-        &n);
-    return n;
+    return static_cast<int>(
+        detail::SceneComponentsOfType(includeInactive, false, &detail::ConvertsTo<T>).size());
 }
 
 }  // namespace gh

@@ -88,6 +88,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     retired_.push_back(std::move(active_));
     active_ = std::move(scene);
     active_->running_ = true;
+    engine_.HierarchyChanged();
     auto roots = active_->roots_;
     engine_.Wake(roots);
 }

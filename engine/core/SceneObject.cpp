@@ -85,18 +85,5 @@ Component* SceneObject::GetComponentAt(int index) const {
     return components_[static_cast<std::size_t>(index)].get();
 }
 
-namespace detail {
-void ForEachSceneComponent(bool includeInactive, void (*fn)(Object*, void*), void* ctx) {
-    Engine* e = Engine::CurrentOrNull();
-    if (!e) return;
-    WalkScenes(*e, includeInactive, [&](SceneObject& o) {
-        for (int i = 0; i < o.componentCount(); ++i) {
-            Component* c = o.GetComponentAt(i);
-            if (c->IsAlive()) fn(c, ctx);
-        }
-        return false;
-    });
-}
-}  // namespace detail
 
 }  // namespace gh

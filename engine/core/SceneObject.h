@@ -76,7 +76,7 @@ private:
     template <class T>
     static void Collect(const SceneObject& o, std::vector<T*>& out) {
         for (const auto& c : o.components_)
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = detail::CastComponent<T>(c.get())) out.push_back(t);
     }
     template <class T>
     static T* FindInChildren(const SceneObject& o, bool includeInactive);
@@ -92,6 +92,8 @@ private:
     bool activeInHierarchy_ = true;
     bool dormant_ = false;        // built but not yet running (templates, scenes being loaded)
     std::size_t storeIndex_ = 0;  // position in the engine's object store
+    std::uint32_t queryOrder_ = 0;  // depth-first place in the queried scenes ...
+    std::uint32_t orderEpoch_ = 0;  // ... when this equals the engine's numbering
 };
 
 template <class T>
@@ -107,7 +109,7 @@ T* SceneObject::GetComponent() const {
         return transform_;
     } else {
         for (const auto& c : components_)
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = detail::CastComponent<T>(c.get())) return t;
         return nullptr;
     }
 }

@@ -135,6 +135,7 @@ void MoveTo(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+    if (gameObject()) gameObject()->engine()->HierarchyChanged();
     if (parent_)
         MoveTo(parent_->children_, this, index);
     else if (Scene* s = gameObject()->scene())
@@ -168,6 +169,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         go->scene_->RemoveRoot(go);
     }
     parent_ = newParent;
+    go->engine()->HierarchyChanged();
     if (newParent) {
         newParent->children_.push_back(this);
         Scene* scene = newParent->gameObject()->scene_;

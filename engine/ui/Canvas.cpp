@@ -34,15 +34,20 @@ float Canvas::scaleFactor() const {
     if (root != this) return root->scaleFactor();
     if (!scaleWithScreenSize || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     Vec2 screen = Screen::size();
+    if (screen == cachedScreen_ && referenceResolution == cachedReference_ && matchWidthOrHeight == cachedMatch_)
+        return cachedScale_;
     float m = std::fmin(std::fmax(matchWidthOrHeight, 0.0f), 1.0f);
     float lw = std::log2(screen.x / referenceResolution.x);
     float lh = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(lw + (lh - lw) * m);
+    cachedScale_ = std::exp2(lw + (lh - lw) * m);
+    cachedScreen_ = screen;
+    cachedReference_ = referenceResolution;
+    cachedMatch_ = matchWidthOrHeight;
+    return cachedScale_;
 }
 
 Vec2 Canvas::canvasSize() const {
-    const Canvas* root = rootCanvas();
-    return Screen::size() / root->scaleFactor();
+    return Screen::size() / scaleFactor();
 }
 
 void Canvas::UpdateRootPose() {

@@ -39,6 +39,13 @@ public:
     void OnDisable() override;
 
     static void Describe(TypeBuilder<Canvas>& b);
+
+private:
+    // The last scale worked out, and what it was worked out from.
+    mutable float cachedScale_ = 1.0f;
+    mutable Vec2 cachedScreen_{-1.0f, -1.0f};
+    mutable Vec2 cachedReference_;
+    mutable float cachedMatch_ = 0.0f;
 };
 
 }  // namespace gh

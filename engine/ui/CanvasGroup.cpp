@@ -15,8 +15,9 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& b) {
 }
 
 CanvasGroup::State CanvasGroup::Apply(const SceneObject& object, State s) {
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    for (int i = 1; i < object.componentCount(); ++i) {
+        const auto* g = detail::CastComponent<CanvasGroup>(object.GetComponentAt(i));
+        if (!g || !g->enabled()) continue;
         if (g->ignoreParentGroups) s = State{};
         s.alpha *= g->alpha;
         s.interactable = s.interactable && g->interactable;
@@ -26,11 +27,8 @@ CanvasGroup::State CanvasGroup::Apply(const SceneObject& object, State s) {
 }
 
 CanvasGroup::State CanvasGroup::StateOf(const SceneObject& object) {
-    std::vector<const SceneObject*> chain;
-    for (const Transform* t = object.transform(); t; t = t->parent()) chain.push_back(t->gameObject());
-    State s;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) s = Apply(**it, s);
-    return s;
+    const Transform* parent = object.transform()->parent();
+    return Apply(object, parent ? StateOf(*parent->gameObject()) : State{});
 }
 
 }  // namespace gh

@@ -41,24 +41,27 @@ void Place(RectTransform& child, float left, float top, float width, float heigh
 void ListLayout::Apply() {
     auto* own = GetComponent<RectTransform>();
     if (!own) return;
-    std::vector<RectTransform*> items;
     Transform* t = transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-        SceneObject* child = t->GetChild(i)->gameObject();
-        if (!child->activeSelf()) continue;
-        if (auto* r = child->GetComponent<RectTransform>()) items.push_back(r);
-    }
+    // The rows are the active children with a rectangle, in sibling order.
+    auto forEachItem = [t](auto&& place) {
+        std::size_t i = 0;
+        for (int c = 0; c < t->childCount(); ++c) {
+            SceneObject* child = t->GetChild(c)->gameObject();
+            if (!child->activeSelf()) continue;
+            if (auto* r = child->GetComponent<RectTransform>()) place(*r, i++);
+        }
+        return i;
+    };
     float innerWidth = own->rect().width - paddingLeft - paddingRight;
     float y = paddingTop;
     if (kind == ListLayoutKind::Vertical) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            RectTransform& r = *items[i];
+        forEachItem([&](RectTransform& r, std::size_t i) {
             float h = r.rect().height;
             float w = expandChildWidth ? innerWidth : r.rect().width;
             if (i > 0) y += spacing.y;
             Place(r, paddingLeft, y, w, h);
             y += h;
-        }
+        });
     } else {
         int cols = columns;
         if (cols <= 0) {
@@ -67,13 +70,13 @@ void ListLayout::Apply() {
             if (cols < 1) cols = 1;
         }
         int rows = 0;
-        for (std::size_t i = 0; i < items.size(); ++i) {
+        forEachItem([&](RectTransform& r, std::size_t i) {
             int col = static_cast<int>(i) % cols;
             int row = static_cast<int>(i) / cols;
-            Place(*items[i], paddingLeft + static_cast<float>(col) * (cellSize.x + spacing.x),
+            Place(r, paddingLeft + static_cast<float>(col) * (cellSize.x + spacing.x),
                   paddingTop + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
             rows = row + 1;
-        }
+        });
         y = paddingTop +
             (rows > 0 ? static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y
                       : 0.0f);

@@ -30,13 +30,16 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) return RectWithin(Rect{});
+    return RectWithin(ParentRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& pr) const {
     Vec2 size;
-    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) {
+    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas())
         size = c->canvasSize();
-    } else {
-        Rect pr = ParentRect();
+    else
         size = Vec2::Scale(pr.size(), anchorMax - anchorMin) + sizeDelta;
-    }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -51,9 +54,18 @@ void RectTransform::Sync() const {
         c->UpdateRootPose();
         return;
     }
+    SyncWithin(ParentRect());
+}
+
+void RectTransform::SyncWithin(const Rect& pr) const {
+    if (Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) {
+        c->UpdateRootPose();
+        return;
+    }
     Transform* t = transform();
     Vec2 local = t->localPosition.xy();
-    Vec2 ref = AnchorReference();
+    Vec2 a = anchorMin + Vec2::Scale(anchorMax - anchorMin, pivot);
+    Vec2 ref = pr.position() + Vec2::Scale(pr.size(), a);
     if (synced_ && local != lastLocal_) anchoredPosition_ = local - ref;  // moved through the Transform
     Vec2 want = ref + anchoredPosition_;
     if (local != want) {

@@ -56,6 +56,10 @@ public:
     static void Describe(TypeBuilder<RectTransform>& b);
 
 private:
+    friend class UiSystem;
+    // The UI pass walks down from the canvas and hands each element its parent's rectangle.
+    Rect RectWithin(const Rect& parentRect) const;
+    void SyncWithin(const Rect& parentRect) const;
     Rect ParentRect() const;
     Vec2 AnchorReference() const;  // the anchor point in the parent's space, pivot applied
 

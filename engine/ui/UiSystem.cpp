@@ -59,6 +59,22 @@ std::vector<int> HierarchyKey(const SceneObject& o, const std::vector<Scene*>& s
 }  // namespace
 
 std::vector<Canvas*> UiSystem::Layers() const {
+    return LayerList();
+}
+
+const std::vector<Canvas*>& UiSystem::LayerList() const {
+    layerScratch_.clear();
+    for (const auto& ref : canvases_) {
+        Canvas* c = ref.Get();
+        layerScratch_.push_back(
+            {c, c && c->isActiveAndEnabled(), c && c->overrideSorting, c ? c->sortingOrder : 0});
+    }
+    if (layersKnown_ && layersVersion_ == engine_.hierarchyVersion() && layerScratch_ == layerStates_)
+        return layers_;
+    layerStates_.swap(layerScratch_);
+    layersVersion_ = engine_.hierarchyVersion();
+    layersKnown_ = true;
+
     struct Entry {
         Canvas* canvas;
         std::vector<int> key;
@@ -75,18 +91,21 @@ std::vector<Canvas*> UiSystem::Layers() const {
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.key < b.key;
     });
-    std::vector<Canvas*> out;
-    for (const auto& e : entries) out.push_back(e.canvas);
-    return out;
+    layers_.clear();
+    for (const auto& e : entries) layers_.push_back(e.canvas);
+    return layers_;
 }
 
 void UiSystem::VisitObject(SceneObject& o, CanvasGroup::State group, const Canvas& layer, bool layerRoot,
-                           bool applyLayouts, const std::function<void(const Visit&)>& fn) const {
+                           const Rect& parentRect, bool applyLayouts,
+                           const std::function<void(const Visit&)>& fn) const {
     if (!o.IsAlive() || !o.activeInHierarchy()) return;
     if (!layerRoot)
         if (const Canvas* c = o.GetComponent<Canvas>(); c && (!c->enabled() || c->overrideSorting)) return;
     group = CanvasGroup::Apply(o, group);
-    if (auto* rt = o.GetComponent<RectTransform>()) rt->Sync();
+    auto* rt = o.GetComponent<RectTransform>();
+    // A root canvas has just been placed over the screen by Walk.
+    if (rt && !(layerRoot && layer.isRootCanvas())) rt->SyncWithin(parentRect);
     if (applyLayouts) {
         if (auto* s = o.GetComponent<Slider>(); s && s->isActiveAndEnabled()) s->RefreshFill();
         if (auto* t = o.GetComponent<Toggle>(); t && t->isActiveAndEnabled()) t->RefreshGraphic();
@@ -95,26 +114,40 @@ void UiSystem::VisitObject(SceneObject& o, CanvasGroup::State group, const Canva
     }
     fn(Visit{o, group, layer});
     Transform* t = o.transform();
+    if (t->childCount() == 0) return;
+    Rect own = rt ? rt->RectWithin(parentRect) : parentRect;
     for (int i = 0; i < t->childCount(); ++i)
-        VisitObject(*t->GetChild(i)->gameObject(), group, layer, false, applyLayouts, fn);
+        VisitObject(*t->GetChild(i)->gameObject(), group, layer, false, own, applyLayouts, fn);
 }
 
 void UiSystem::Walk(bool applyLayouts, const std::function<void(const Visit&)>& fn) const {
-    for (Canvas* c : Layers()) {
+    for (Canvas* c : LayerList()) {
         if (c->isRootCanvas()) c->UpdateRootPose();
         Transform* parent = c->transform()->parent();
         CanvasGroup::State group =
             parent ? CanvasGroup::StateOf(*parent->gameObject()) : CanvasGroup::State{};
-        VisitObject(*c->gameObject(), group, *c, true, applyLayouts, fn);
+        auto* rt = c->GetComponent<RectTransform>();
+        Rect parentRect = rt ? rt->ParentRect() : Rect{};
+        VisitObject(*c->gameObject(), group, *c, true, parentRect, applyLayouts, fn);
     }
 }
 
 void UiSystem::LayoutPass() {
-    drawList_.clear();
-    Walk(true, [this](const Visit& v) { AddDrawItems(v); });
+    static const std::function<void(const Visit&)> kNothing = [](const Visit&) {};
+    Walk(true, kNothing);
+    drawListStale_ = true;
 }
 
-void UiSystem::AddDrawItems(const Visit& v) {
+const std::vector<UiDrawItem>& UiSystem::drawList() const {
+    if (drawListStale_) {
+        drawListStale_ = false;
+        drawList_.clear();
+        Walk(false, [this](const Visit& v) { AddDrawItems(v); });
+    }
+    return drawList_;
+}
+
+void UiSystem::AddDrawItems(const Visit& v) const {
     auto* rt = v.object.GetComponent<RectTransform>();
     if (!rt) return;
     InputField* focused = events_->focusedInputField();

@@ -36,10 +36,11 @@ public:
     // The canvases that draw on their own (roots and those with overrideSorting), bottom first.
     std::vector<Canvas*> Layers() const;
 
-    // The UI pass; the engine runs it at FrameStage::UI.
+    // The UI pass; the engine runs it at FrameStage::UI. It places the elements; the draw list
+    // is made only when someone reads it (a window about to draw), never in a headless run.
     void LayoutPass();
-    // What the last UI pass drew, bottom first.
-    const std::vector<UiDrawItem>& drawList() const { return drawList_; }
+    // What the last UI pass draws, bottom first (made on the first read after the pass).
+    const std::vector<UiDrawItem>& drawList() const;
 
     // Graphics under a screen point that take hits, topmost first.
     std::vector<Graphic*> RaycastAll(Vec2 screenPosition) const;
@@ -55,13 +56,29 @@ public:
 
 private:
     void VisitObject(SceneObject& o, CanvasGroup::State group, const Canvas& layer, bool layerRoot,
-                     bool applyLayouts, const std::function<void(const Visit&)>& fn) const;
-    void AddDrawItems(const Visit& v);
+                     const Rect& parentRect, bool applyLayouts,
+                     const std::function<void(const Visit&)>& fn) const;
+    void AddDrawItems(const Visit& v) const;
+    // Layers() without a copy; found again only when the hierarchy or a canvas changes.
+    const std::vector<Canvas*>& LayerList() const;
+
+    struct LayerState {
+        Canvas* canvas;
+        bool active;
+        bool overrideSorting;
+        int sortingOrder;
+        bool operator==(const LayerState&) const = default;
+    };
 
     Engine& engine_;
     std::unique_ptr<EventSystem> events_;
     std::vector<Ref<Canvas>> canvases_;
-    std::vector<UiDrawItem> drawList_;
+    mutable std::vector<UiDrawItem> drawList_;
+    mutable bool drawListStale_ = true;
+    mutable std::vector<Canvas*> layers_;
+    mutable std::vector<LayerState> layerStates_, layerScratch_;
+    mutable std::uint64_t layersVersion_ = 0;
+    mutable bool layersKnown_ = false;
     StageHookId inputHook_ = 0;
     StageHookId uiHook_ = 0;
 };

@@ -7,6 +7,8 @@
 #include "src/camera/input/InputController.h"
 #include "src/camera/input/InputSchemes.h"
 #include "src/camera/rig/CameraRig.h"
+#include "src/camera/testcams/TestCameras.h"
+#include "src/camera/touch/CameraTouchCtrl.h"
 
 void RegisterCameraTypes(gh::TypeRegistry& registry) {
     registry.Register<CameraCtrlt>("CameraCtrlt");
@@ -24,4 +26,10 @@ void RegisterCameraTypes(gh::TypeRegistry& registry) {
     registry.Register<CameraK>("CameraK");
     registry.Register<CamFingerpadK>("CamFingerpadK");
     registry.Register<TestCam2>("TestCam2");
+    registry.Register<CameraTouchCtrl>("CameraTouchCtrl");
+    registry.Register<CameraMoveSizeManager>("CameraMoveSizeManager");
+    registry.Register<Control::TestCam3>("Control.TestCam3");
+    registry.Register<TestCameraCtrltK>("TestCameraCtrltK");
+    registry.Register<TestCAM>("TestCAM");
+    registry.Register<CameraInching>("CameraInching");
 }

@@ -43,7 +43,9 @@ public:
 
     const BuildKind* Kind(std::string_view stateMap) const { return registry_.Kind(stateMap); }
     const std::map<int, gh::Ref<gh::Transform>>& LevelBuildingDic() const { return registry_.stages; }
-    const std::map<int, std::vector<gh::Ref<gh::Transform>>>& LevelPointDic() const { return registry_.points; }
+    const std::map<int, std::vector<gh::Ref<gh::Transform>>>& LevelPointDic() const {
+        return registry_.points;
+    }
     gh::Ref<gh::Transform> indiaLevelRoot;
     gh::Ref<gh::Transform> indiaLevelPointRoot;
 

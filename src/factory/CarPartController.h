@@ -13,7 +13,7 @@ class CarPartController : public Oxbow::OxSingletonMono<CarPartController> {
 public:
     static constexpr std::string_view FullTypeName = "CarPartController";
 
-    int count = 0;           // pending credits
+    int count = 0;            // pending credits
     float extra_Time = 1.0f;  // spare-credit timer
     float time = 1.0f;        // spawn interval
     float addTime = 0.0f;     // since the last spawn

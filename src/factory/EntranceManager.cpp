@@ -39,11 +39,13 @@ void EntranceManager::Awake() {
 
 void EntranceManager::Init_M() {
     LevelDataManager::Instance().LevelDataManagerInit_M(*this);
-    Oxbow::OxPool::Instance().Regist("Car_Pool", LoadExternResourcesL::Instance().GetPrefab_M("Prefab2/Car_Prefab1"),
-                                     5, true);
+    Oxbow::OxPool::Instance().Regist(
+        "Car_Pool", LoadExternResourcesL::Instance().GetPrefab_M("Prefab2/Car_Prefab1"), 5, true);
 }
 
-void EntranceManager::Start() { PlayWardrobeFirstFrame(); }
+void EntranceManager::Start() {
+    PlayWardrobeFirstFrame();
+}
 
 void EntranceManager::PlayWardrobeFirstFrame() {
     for (const gh::Ref<gh::Transform>& w : allWardrobeBaseList) {
@@ -57,18 +59,8 @@ void EntranceManager::PlayWardrobeFirstFrame() {
 }
 
 const TransformList* EntranceManager::LevelPoints(int level) const {
-    switch (level) {
-        case 1: return &levelPoint1;
-        case 2: return &levelPoint2;
-        case 3: return &levelPoint3;
-        case 4: return &levelPoint4;
-        case 5: return &levelPoint5;
-        case 6: return &levelPoint6;
-        case 7: return &levelPoint7;
-        case 8: return &levelPoint8;
-        case 9: return &levelPoint9;
-        default: return nullptr;
-    }
+    return LevelList(level, {&levelPoint1, &levelPoint2, &levelPoint3, &levelPoint4, &levelPoint5,
+                             &levelPoint6, &levelPoint7, &levelPoint8, &levelPoint9});
 }
 
 void EntranceManager::Describe(gh::TypeBuilder<EntranceManager>& t) {

@@ -7,6 +7,7 @@
 // It is created after GlobalData and before the save manager (its execution order), so the save's
 // replay always finds the registry listening. A root left unset is an empty kind (logged).
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,11 @@ public:
 
     static void Describe(gh::TypeBuilder<EntranceManager>& t);
 };
+
+// The move-point list of level 1..9 among a set-up's nine lists; nullptr for another level.
+inline const TransformList* LevelList(int level, const std::array<const TransformList*, 9>& lists) {
+    return level >= 1 && level <= 9 ? lists[static_cast<std::size_t>(level - 1)] : nullptr;
+}
 
 // Fills `list` with the direct children of `root` in child order; an unset root is logged.
 void FillKindList(const gh::Ref<gh::Transform>& root, TransformList& list, std::string_view owner,

@@ -23,25 +23,16 @@ void IndiaEntranceManager::Awake() {
 
 void IndiaEntranceManager::InitManager() {
     if (!gh::SceneObject::FindWithTag("IndiaCarList"))
-        gh::Log::Error("IndiaEntranceManager: the scene has no object tagged \"IndiaCarList\" to hold the car bodies");
-    Oxbow::OxPool::Instance().Regist("carCreate_Pool", ResourceLoadPool::Instance().GetPoolPrefab("Prefab2/India_Prefab"),
-                                     5, true);
+        gh::Log::Error(
+            "IndiaEntranceManager: the scene has no object tagged \"IndiaCarList\" to hold the car bodies");
+    Oxbow::OxPool::Instance().Regist(
+        "carCreate_Pool", ResourceLoadPool::Instance().GetPoolPrefab("Prefab2/India_Prefab"), 5, true);
     BuildingDataManager::Instance().BuildingDataManagerInit(*this);
 }
 
 const TransformList* IndiaEntranceManager::LevelPoints(int level) const {
-    switch (level) {
-        case 1: return &Level1Points;
-        case 2: return &Level2Points;
-        case 3: return &Level3Points;
-        case 4: return &Level4Points;
-        case 5: return &Level5Points;
-        case 6: return &Level6Points;
-        case 7: return &Level7Points;
-        case 8: return &Level8Points;
-        case 9: return &Level9Points;
-        default: return nullptr;
-    }
+    return LevelList(level, {&Level1Points, &Level2Points, &Level3Points, &Level4Points, &Level5Points,
+                             &Level6Points, &Level7Points, &Level8Points, &Level9Points});
 }
 
 void IndiaEntranceManager::Describe(gh::TypeBuilder<IndiaEntranceManager>& t) {

@@ -12,8 +12,8 @@ public:
     static constexpr std::string_view FullTypeName = "IndiaEntranceManager";
 
     TransformList allIndiaMachine;
-    TransformList Level1Points, Level2Points, Level3Points, Level4Points, Level5Points, Level6Points, Level7Points,
-        Level8Points, Level9Points;
+    TransformList Level1Points, Level2Points, Level3Points, Level4Points, Level5Points, Level6Points,
+        Level7Points, Level8Points, Level9Points;
     TransformList allIndiaLevelEndEffect;
     TransformList allIndiaLevelEndSound;
     gh::Ref<gh::Transform> ParkAreaTree;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/reflect/EnumInfo.h"
 #include "src/services/NativeBridgeManager.h"
 #include "src/state/GlobalData.h"
 #include "src/ui/screens/PelinData.h"
@@ -42,6 +43,13 @@ void GuidCtrl::JudgeForPelin(int id, bool isBuild) {
         case 6: NativeBridgeManager::SendGuidEvent(PelinData::guid11); break;
         default: break;
     }
+}
+
+void GuidCtrl::SetGuidStepDes(GuidStepDesEnum stepDes, gh::Transform*) {
+    GlobalData* hub = GlobalData::Instance;
+    if (hub && hub->saveDomain && hub->saveDomain->guidDomain.isOverGuid) return;  // the tutorial is over
+    stepEvents.push_back(stepDes);
+    gh::Log::Info("GuidCtrl: step event " + gh::EnumInfo<GuidStepDesEnum>::ToString(stepDes));
 }
 
 void GuidCtrl::Describe(gh::TypeBuilder<GuidCtrl>& t) {

@@ -1,6 +1,7 @@
 // Whole runs of the app: headless with status lines, screenshots, bad arguments.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -84,6 +85,24 @@ TEST_F(AppRunTest, BadArgumentsAndHelp) {
 
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_EQ(out.str(), UsageText());
+}
+
+TEST_F(AppRunTest, SpeedMaxDoesNotWaitForTheWallClock) {
+    AppIo io;
+    io.out = &out;
+    io.err = &err;
+    io.pace = true;  // as a real run: only --speed max may skip the waiting
+    io.allowWindow = false;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(AppMain({"--headless", "--seconds", "120", "--speed", "max", "--data-dir", data.Path().string()}, io),
+              0)
+        << err.str();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(wall, 20.0) << "two minutes of game time, unpaced";
+    EXPECT_EQ(Lines(out.str()).size(), 24u) << "every status line still comes";
+
+    EXPECT_EQ(Run({"--headless", "--seconds", "1e308"}), 2) << "a limit that never comes is refused";
+    EXPECT_EQ(Run({"--headless", "--seconds", "1", "--server", "file:///etc/passwd"}), 2);
 }
 
 TEST_F(AppRunTest, ADataFolderThatCannotBeMadeStopsTheRun) {

@@ -34,6 +34,22 @@ TEST(CommandLineTest, GoodArguments) {
     EXPECT_TRUE(ParseCommandLine({"--at", "0", "--screenshot", "a.png"}).ok()) << "any order";
 }
 
+TEST(CommandLineTest, SpeedMaxRunsUnpacedAndLimitsAtTheMostAreTaken) {
+    auto r = ParseCommandLine({"--speed", "max", "--seconds", "31536000"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.unpaced);
+    EXPECT_EQ(r.options.seconds, kMaxRunSeconds);
+    auto later = ParseCommandLine({"--speed=max", "--speed", "20"});
+    ASSERT_TRUE(later.ok());
+    EXPECT_FALSE(later.options.unpaced) << "the last --speed counts";
+    EXPECT_EQ(later.options.speed, 20);
+    EXPECT_FALSE(ParseCommandLine({"--speed", "7"}).options.unpaced);
+
+    for (const char* url : {"http://localhost:8080/api", "https://[::1]:443/x?y#z", "HTTPS://Example.test",
+                            "http://user@host/path", "http://10.0.0.1"})
+        EXPECT_TRUE(ParseCommandLine({"--server", url}).ok()) << url;
+}
+
 TEST(CommandLineTest, HelpWinsOverEverythingAfterIt) {
     auto r = ParseCommandLine({"--help", "--bogus"});
     ASSERT_TRUE(r.ok());
@@ -65,6 +81,25 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--server", "--headless"}, "--server needs a value"},  // the next option is not its value
+        // Limits that would never come are refused.
+        {{"--seconds", "1e308"}, "--seconds: '1e308' is more than the most, 31536000"},
+        {{"--seconds", "18446744073709551616"}, "--seconds: '18446744073709551616' is more than the most"},
+        {{"--seconds", "31536000.5"}, "is more than the most"},
+        {{"--at", "1e308", "--screenshot", "a.png"}, "--at: '1e308' is more than the most"},
+        {{"--speed", "maximum"}, "--speed: 'maximum' is not a whole number from 1 to 10000, nor max"},
+        // The report server is an http or https address with a host.
+        {{"--server", "ftp://example.test"}, "--server: 'ftp://example.test' is not an http or https address"},
+        {{"--server", "example.test"}, "is not an http or https address"},
+        {{"--server", "http://"}, "is not an http or https address"},
+        {{"--server", "https:///path"}, "is not an http or https address"},
+        {{"--server", "http://:8080"}, "is not an http or https address"},
+        {{"--server", "http://user@"}, "is not an http or https address"},
+        {{"--server", "http://host:0"}, "is not an http or https address"},
+        {{"--server", "http://host:65536"}, "is not an http or https address"},
+        {{"--server", "http://host:"}, "is not an http or https address"},
+        {{"--server", "http://ho st"}, "is not an http or https address"},
+        {{"--server", "http://host\n"}, "is not an http or https address"},
+        {{"--server", "http://[::1"}, "is not an http or https address"},
     };
     for (const auto& c : cases) {
         auto r = ParseCommandLine(c.args);
@@ -75,7 +110,7 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = UsageText();
-    for (const char* option : {"--headless", "--seconds N", "--speed K", "--data-dir DIR", "--server URL",
+    for (const char* option : {"--headless", "--seconds N", "--speed K", "--speed max", "--data-dir DIR", "--server URL",
                                "--screenshot FILE", "--at SECONDS", "--log-level LEVEL", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

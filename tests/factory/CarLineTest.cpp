@@ -29,8 +29,12 @@ protected:
         car->BeginLife();
         return car;
     }
-    gh::Vec3 TriggerOf(int station, int line = 1) { return Slot(station, line)->transform()->GetChild(0)->position(); }
-    gh::SceneObject* Trigger(int station, int line = 1) { return Slot(station, line)->transform()->GetChild(0)->gameObject(); }
+    gh::Vec3 TriggerOf(int station, int line = 1) {
+        return Slot(station, line)->transform()->GetChild(0)->position();
+    }
+    gh::SceneObject* Trigger(int station, int line = 1) {
+        return Slot(station, line)->transform()->GetChild(0)->gameObject();
+    }
     MachineBase* Base(int station, int line = 1) { return FirstMapStation(*Slot(station, line), station); }
     int CarsOnLine() {
         int n = 0;
@@ -45,9 +49,9 @@ TEST_F(CarLineTest, WhichTriggerPointsAndSlotsABodyKeeps) {
     struct Case {
         const char* what;
         ProgressSpeedInSall stage;
-        int station;       // whose trigger is heard
-        bool hadTrigger;   // the body already has one
-        bool keepsTrigger; // the heard one becomes its trigger
+        int station;        // whose trigger is heard
+        bool hadTrigger;    // the body already has one
+        bool keepsTrigger;  // the heard one becomes its trigger
         bool keepsSlot;
     };
     const Case cases[] = {
@@ -84,8 +88,9 @@ TEST_F(CarLineTest, ArrivalHandsTheBodyToAFreeSlotOnly) {
         bool occupied;
         bool handed;
     };
-    for (const Case& c : {Case{"within 1.2, free", 1.0f, false, true}, Case{"within 1.2, occupied", 1.0f, true, false},
-                          Case{"too far", 1.5f, false, false}}) {
+    for (const Case& c :
+         {Case{"within 1.2, free", 1.0f, false, true}, Case{"within 1.2, occupied", 1.0f, true, false},
+          Case{"too far", 1.5f, false, false}}) {
         SCOPED_TRACE(c.what);
         CarMove* car = BodyAt(TriggerOf(2) + gh::Vec3{0, 0, c.before});
         car->progressSpeedInSall = ProgressSpeedInSall::Link_2;
@@ -123,7 +128,7 @@ TEST_F(CarLineTest, ABodyIsSoldAtTheFirstUnbuiltPointForTheStationsItPassed) {
     StepSeconds(1.0f);
     EXPECT_FALSE(car->gameObject()->activeSelf());
     ASSERT_EQ(sales.size(), 1u);
-    EXPECT_EQ(sales[0].text, "6");  // 1 + 2 + 3
+    EXPECT_EQ(sales[0].text, "6");                                              // 1 + 2 + 3
     EXPECT_EQ(sales[0].over, "P" + std::to_string(StationPoint(plan, 3) + 1));  // the last point of level 3
     EXPECT_EQ(record->currency.money, "6");
     // Reset for the next life: at the start, bare body only.
@@ -287,9 +292,10 @@ TEST_P(CarLineRunTest, BodiesAreServedByEveryStationAndSoldForTheBuiltLine) {
     for (int k = 1; k <= 9; ++k)
         Oxbow::OxMessageT::Instance().RegisterEvent_M(
             "Machine" + std::to_string(k) + "_1",
-            Oxbow::OxMessageT::MessageDelegateCar(ear, [&handed, k](gh::SceneObject* car) {
-                handed.push_back(car->name + ">" + std::to_string(k));
-            }),
+            Oxbow::OxMessageT::MessageDelegateCar(ear,
+                                                  [&handed, k](gh::SceneObject* car) {
+                                                      handed.push_back(car->name + ">" + std::to_string(k));
+                                                  }),
             Oxbow::DelegeteType::SINGULAR);
     const float dt = GetParam();
     StepSeconds(40.0f, dt);
@@ -303,7 +309,8 @@ TEST_P(CarLineRunTest, BodiesAreServedByEveryStationAndSoldForTheBuiltLine) {
     for (const auto& h : handed)
         if (h.rfind("Car1>", 0) == 0) first.push_back(h);
     ASSERT_GE(first.size(), 9u);
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(first[static_cast<std::size_t>(k - 1)], "Car1>" + std::to_string(k));
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(first[static_cast<std::size_t>(k - 1)], "Car1>" + std::to_string(k));
     EXPECT_GE(worker->resumes, 9);
     EXPECT_EQ(hub->usedMachineOccupiedNum, [] {
         int paused = 0;

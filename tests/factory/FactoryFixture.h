@@ -2,9 +2,9 @@
 // Small factory scenes of both maps built in code, on a fresh engine with the game's component
 // types: level stages under "All_L", a straight path under "AllMovePoint" with the points of each
 // level, station slots with stub clips (a pause event, then an end event) on the path, a few
-// objects under every kind root (a station's lines 1.25 apart down the path), level-end points, a main camera over the line, the car-body
-// templates of tests/factory/fixtures, and a game-state hub whose station n sells for n coins.
-// The sale's money texts are recorded instead of shown.
+// objects under every kind root (a station's lines 1.25 apart down the path), level-end points, a main camera
+// over the line, the car-body templates of tests/factory/fixtures, and a game-state hub whose station n sells
+// for n coins. The sale's money texts are recorded instead of shown.
 
 #include <gtest/gtest.h>
 
@@ -135,7 +135,8 @@ protected:
                           : gh::Vec3{-36.0f, 1.2f, 66.2f - 3.0f * static_cast<float>(i + 1)};
     }
 
-    static std::shared_ptr<gh::AnimationClip> StubClip(const std::string& name, int map, float pauseAt, float endAt) {
+    static std::shared_ptr<gh::AnimationClip> StubClip(const std::string& name, int map, float pauseAt,
+                                                       float endAt) {
         auto clip = std::make_shared<gh::AnimationClip>();
         clip->name = name;
         clip->length = endAt + 0.05f;
@@ -152,11 +153,10 @@ protected:
     static std::string ClipName(int map, int station) {
         static const char* first[] = {"jiqi_01Change_1", "jiqi_02_1", "jiqi_03_1", "jiqi_04_1", "jiqi_05_1",
                                       "jiqi_06_1",       "jiqi_07_1", "jiqi_08_1", "jiqi_09_1"};
-        static const char* second[] = {"india_MachineFinal_1",        "India_MachineFinal2",
-                                       "india_Machine3_Final_Change", "india_Machine4_Final_Change",
-                                       "india_Machine5_Change_Final", "india_Machine6_Final",
-                                       "india_Machine7_Final",        "india_Machine8_Final",
-                                       "india_Machine9_Final"};
+        static const char* second[] = {
+            "india_MachineFinal_1",        "India_MachineFinal2",         "india_Machine3_Final_Change",
+            "india_Machine4_Final_Change", "india_Machine5_Change_Final", "india_Machine6_Final",
+            "india_Machine7_Final",        "india_Machine8_Final",        "india_Machine9_Final"};
         return map == 1 ? first[station - 1] : second[station - 1];
     }
 
@@ -202,10 +202,10 @@ protected:
 
     // The named parts the stations' clip events show and hide (and the spray nozzles).
     static void AddStationParts(gh::SceneObject* slot) {
-        for (const char* path : {"G", "G_01", "G_02", "Bone033", "Bone058", "Bone008/Car_Prefab1",
-                                 "Bone008/Car_Prefab1 (1)", "Bone028/Car_Prefab1", "Bone026/Bone020",
-                                 "Bone008/India_Prefab", "Bone008/India_Prefab(1)", "Bone088/penqi", "Bone089/penqi",
-                                 "FX/penqi", "FX/penqi (1)"}) {
+        for (const char* path :
+             {"G", "G_01", "G_02", "Bone033", "Bone058", "Bone008/Car_Prefab1", "Bone008/Car_Prefab1 (1)",
+              "Bone028/Car_Prefab1", "Bone026/Bone020", "Bone008/India_Prefab", "Bone008/India_Prefab(1)",
+              "Bone088/penqi", "Bone089/penqi", "FX/penqi", "FX/penqi (1)"}) {
             std::string rest = path;
             gh::SceneObject* at = slot;
             while (!rest.empty()) {
@@ -256,11 +256,12 @@ protected:
         }
         for (int k = 1; k <= p.stations; ++k)
             for (int j = 1; j <= p.lines; ++j) {
-                gh::SceneObject* slot = gh::SceneObject::Create("Slot" + std::to_string(k) + "_" + std::to_string(j));
+                gh::SceneObject* slot =
+                    gh::SceneObject::Create("Slot" + std::to_string(k) + "_" + std::to_string(j));
                 slot->tag = "machine" + std::to_string(k);
                 // The lines of a station lie one after another down the path, 1.25 apart.
-                slot->transform()->localPosition =
-                    PointPos(p, StationPoint(p, k)) + gh::Vec3{0.0f, 0.0f, -1.25f * static_cast<float>(j - 1)};
+                slot->transform()->localPosition = PointPos(p, StationPoint(p, k)) +
+                                                   gh::Vec3{0.0f, 0.0f, -1.25f * static_cast<float>(j - 1)};
                 Child(slot, "Trigger")->AddComponent<gh::ParticleSystem>()->playOnAwake = false;
                 Child(slot, "Effect")->AddComponent<gh::ParticleSystem>()->playOnAwake = false;
                 AddStationParts(slot);
@@ -268,18 +269,21 @@ protected:
                 if (p.map == 1)
                     slot->AddComponent<MachineProperties>()->DetailMachineType = static_cast<MachineType>(id);
                 else
-                    slot->AddComponent<MachineRelation>()->DetailOfIndiaMachine = static_cast<TypeOfIndiaMachine>(id);
-                slot->AddComponent<gh::ClipPlayer>()->AddClip(StubClip(ClipName(p.map, k), p.map, p.pauseAt, p.endAt));
+                    slot->AddComponent<MachineRelation>()->DetailOfIndiaMachine =
+                        static_cast<TypeOfIndiaMachine>(id);
+                slot->AddComponent<gh::ClipPlayer>()->AddClip(
+                    StubClip(ClipName(p.map, k), p.map, p.pauseAt, p.endAt));
                 machines.emplace_back(slot->transform());
             }
         if (!p.withSetUp) return;
-        gh::SceneObject* setUp = gh::SceneObject::Create(p.map == 1 ? "EntranceManager" : "IndiaEntranceManager");
+        gh::SceneObject* setUp =
+            gh::SceneObject::Create(p.map == 1 ? "EntranceManager" : "IndiaEntranceManager");
         if (p.map == 1) {
             EntranceManager* m = setUp->AddComponent<EntranceManager>();
             setUp1 = m;
-            TransformList* points[] = {&m->levelPoint1, &m->levelPoint2, &m->levelPoint3, &m->levelPoint4,
-                                       &m->levelPoint5, &m->levelPoint6, &m->levelPoint7, &m->levelPoint8,
-                                       &m->levelPoint9};
+            TransformList* points[] = {&m->levelPoint1, &m->levelPoint2, &m->levelPoint3,
+                                       &m->levelPoint4, &m->levelPoint5, &m->levelPoint6,
+                                       &m->levelPoint7, &m->levelPoint8, &m->levelPoint9};
             for (int k = 0; k < 9; ++k) *points[k] = levelPoints[k];
             m->allLevelEnd = levelEnds;
             m->allLevelEndSound = levelEnds;
@@ -353,10 +357,13 @@ protected:
         std::vector<std::string> out;
         if (!kind) return out;
         for (std::size_t i = 0; i < kind->size(); ++i)
-            if (kind->StateAt(i) == BuildState::Build && kind->ObjectAt(i)) out.push_back(kind->ObjectAt(i)->name);
+            if (kind->StateAt(i) == BuildState::Build && kind->ObjectAt(i))
+                out.push_back(kind->ObjectAt(i)->name);
         return out;
     }
-    void Send(const std::string& key, const std::string& text) { Oxbow::OxMessageT::Instance().SendMessage_M(key, text); }
+    void Send(const std::string& key, const std::string& text) {
+        Oxbow::OxMessageT::Instance().SendMessage_M(key, text);
+    }
 
     MapPlan plan;
     gh::SceneObject* levelsRoot = nullptr;  // while the scene is being made

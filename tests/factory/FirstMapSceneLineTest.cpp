@@ -6,8 +6,8 @@
 #include "engine/anim/Anim.h"
 #include "src/factory/CarPartController.h"
 #include "src/factory/LevelDataManager.h"
-#include "src/state/GlobalData.h"
 #include "src/factory/stations/MachineBase.h"
+#include "src/state/GlobalData.h"
 #include "src/state/RecordManager.h"
 #include "tests/boot/BootFixture.h"
 
@@ -48,9 +48,11 @@ TEST_F(FirstMapLineTest, CarsAreSoldWhenTheTutorialIsOver) {
     auto* worker = gh::SceneObject::Create("Worker")->AddComponent<StandInWorker>();
     int handedToStation9 = 0;
     Oxbow::OxMessageT::Instance().RegisterEvent_M(
-        "Machine9_1", Oxbow::OxMessageT::MessageDelegateCar(worker, [&](gh::SceneObject*) { ++handedToStation9; }),
+        "Machine9_1",
+        Oxbow::OxMessageT::MessageDelegateCar(worker, [&](gh::SceneObject*) { ++handedToStation9; }),
         Oxbow::DelegeteType::SINGULAR);
-    for (int n = 2; n <= 9; ++n) Oxbow::OxMessageT::Instance().SendMessage_M("switchLevel", std::to_string(n));
+    for (int n = 2; n <= 9; ++n)
+        Oxbow::OxMessageT::Instance().SendMessage_M("switchLevel", std::to_string(n));
     StepSeconds(180.0f);
     GlobalData* hub = GlobalData::Instance;
     ASSERT_NE(hub, nullptr);

@@ -3,9 +3,9 @@
 // path, the names and poses of new bodies, the workers' pause pairs and whole runs.
 #include <gtest/gtest.h>
 
-#include "src/agents/actions/ActionAnimMachine.h"
 #include "engine/core/Random.h"
 #include "engine/world/MeshRenderer.h"
+#include "src/agents/actions/ActionAnimMachine.h"
 #include "src/factory/line/AssemblyMove.h"
 #include "src/factory/line/CarPartCreate.h"
 #include "src/factory/stations/MachineCallBack.h"
@@ -27,7 +27,9 @@ protected:
         LoadMap(p);
         for (int n = 2; n <= level; ++n) Send("switchLevel", std::to_string(n));
     }
-    IndiaMachineBase* Base(int station, int line = 1) { return Slot(station, line)->GetComponent<IndiaMachineBase>(); }
+    IndiaMachineBase* Base(int station, int line = 1) {
+        return Slot(station, line)->GetComponent<IndiaMachineBase>();
+    }
     AssemblyMove* HandTo(int station, int line = 1) {
         gh::SceneObject* body = Oxbow::OxPool::Instance().Create("carCreate_Pool");
         body->transform()->SetParent(gh::SceneObject::FindWithTag("IndiaCarList")->transform());
@@ -44,7 +46,9 @@ protected:
         car->BeginLife();
         return car;
     }
-    static bool PartShown(AssemblyMove* car, int n) { return car->transform()->GetChild(n)->gameObject()->activeSelf(); }
+    static bool PartShown(AssemblyMove* car, int n) {
+        return car->transform()->GetChild(n)->gameObject()->activeSelf();
+    }
 };
 
 TEST_F(IndiaLineTest, EachStationsEndSetsBothStageFields) {
@@ -132,9 +136,15 @@ TEST_F(IndiaLineTest, ThePaintingStationPaintsOnePart) {
     gh::Random::InitState(3);
     painter->ChangeParticleColor();
     for (const char* nozzle : {"FX/penqi", "FX/penqi (1)"})
-        EXPECT_TRUE(Slot(7, 1)->transform()->Find(nozzle)->gameObject()->GetComponent<gh::ParticleSystem>()->isPlaying());
+        EXPECT_TRUE(Slot(7, 1)
+                        ->transform()
+                        ->Find(nozzle)
+                        ->gameObject()
+                        ->GetComponent<gh::ParticleSystem>()
+                        ->isPlaying());
     StepSeconds(1.1f);
-    gh::Material& m = car->transform()->GetChild(4)->gameObject()->GetComponent<gh::MeshRenderer>()->material();
+    gh::Material& m =
+        car->transform()->GetChild(4)->gameObject()->GetComponent<gh::MeshRenderer>()->material();
     EXPECT_EQ(m.color, gh::Color(r, g, b, 1.0f));
     EXPECT_EQ(m.GetColor("_EmissionColor"), gh::Color(0.6f * r, 0.6f * g, 0.6f * b, 1.0f));
     EXPECT_EQ(car->transform()->GetChild(3)->gameObject()->GetComponent<gh::MeshRenderer>()->material().color,
@@ -157,13 +167,15 @@ TEST_F(IndiaLineTest, TheLookAheadUsesTheSecondMapsRegistryAndKey) {
         std::vector<int> full;
         const char* expected;
     };
-    for (const Case& c : {Case{1, {}, "machine2"}, Case{2, {3, 4}, "machine5"}, Case{8, {9}, ""}, Case{9, {}, ""}}) {
+    for (const Case& c :
+         {Case{1, {}, "machine2"}, Case{2, {3, 4}, "machine5"}, Case{8, {9}, ""}, Case{9, {}, ""}}) {
         SCOPED_TRACE(c.station);
         for (int k = 1; k <= 9; ++k) Base(k)->machineIsOccupiedState = "未占用";
         for (int k : c.full) Base(k)->machineIsOccupiedState = "已占用";
         asked.clear();
-        Slot(c.station, 1)->GetComponent<MachineCallBack>()->IndiaFindTriggerPointWhenEnd(
-            static_cast<TypeOfIndiaMachine>(c.station - 1));
+        Slot(c.station, 1)
+            ->GetComponent<MachineCallBack>()
+            ->IndiaFindTriggerPointWhenEnd(static_cast<TypeOfIndiaMachine>(c.station - 1));
         if (std::string(c.expected).empty())
             EXPECT_TRUE(asked.empty());
         else
@@ -177,12 +189,18 @@ TEST_F(IndiaLineTest, EffectsOfTheSecondMapsSlots) {
     for (int k : {1, 7, 8, 9}) {
         SCOPED_TRACE(k);
         Base(k)->EffectController();
-        EXPECT_EQ(Slot(k, 1)->transform()->GetChild(1)->gameObject()->GetComponent<gh::ParticleSystem>()->isPlaying(),
+        EXPECT_EQ(Slot(k, 1)
+                      ->transform()
+                      ->GetChild(1)
+                      ->gameObject()
+                      ->GetComponent<gh::ParticleSystem>()
+                      ->isPlaying(),
                   k <= 7);
     }
     // The clip event plays the worker effect; the first map's call through the workers' interface
     // reads fields this map never sets: logged, nothing plays.
-    gh::ParticleSystem* worker = Slot(2, 1)->transform()->GetChild(0)->gameObject()->GetComponent<gh::ParticleSystem>();
+    gh::ParticleSystem* worker =
+        Slot(2, 1)->transform()->GetChild(0)->gameObject()->GetComponent<gh::ParticleSystem>();
     gh::LogCapture log;
     static_cast<AgentStation*>(Base(2))->NPCEffectController();
     EXPECT_FALSE(worker->isPlaying());
@@ -221,7 +239,7 @@ TEST_F(IndiaLineTest, TheSpareCreditFallsDueEvery150SecondsAndIsLostWhenStationO
     spawner.addTime_ = 1.0f;  // the spawn step is past its first second
     spawner.extra_Time = 149.9f;
     StepSeconds(0.2f);
-    EXPECT_EQ(spawner.partCount, 0);  // full: lost
+    EXPECT_EQ(spawner.partCount, 0);      // full: lost
     EXPECT_LT(spawner.extra_Time, 1.5f);  // the timer restarted anyway
     Base(1)->machineIsOccupiedState = "未占用";
     StepSeconds(148.0f);

@@ -14,7 +14,8 @@ class RegistryTest : public FactoryFixture {
 protected:
     LevelDataManager& Registry() { return *LevelDataManager::Existing(); }
     const BuildKind* Kind(std::string_view name) {
-        return plan.map == 1 ? LevelDataManager::Existing()->Kind(name) : BuildingDataManager::Existing()->Kind(name);
+        return plan.map == 1 ? LevelDataManager::Existing()->Kind(name)
+                             : BuildingDataManager::Existing()->Kind(name);
     }
     // Records the search answers (trigger and slot names, in order).
     Answers* Listen(int map) {
@@ -24,7 +25,10 @@ protected:
         auto& bus = Oxbow::OxMessageT::Instance();
         bus.RegisterEvent_M(map == 1 ? "GetTriggerPoint" : "IndiatGetTriggerPoint",
                             Oxbow::OxMessageT::MessageDelegateCar(
-                                owner, [answers](gh::SceneObject* o) { answers->push_back("T:" + o->transform()->parent()->gameObject()->name); }),
+                                owner,
+                                [answers](gh::SceneObject* o) {
+                                    answers->push_back("T:" + o->transform()->parent()->gameObject()->name);
+                                }),
                             Oxbow::DelegeteType::SINGULAR);
         bus.RegisterEvent_M(map == 1 ? "AppointMachine" : "IndiaAppointMachine",
                             Oxbow::OxMessageT::MessageDelegateCar(
@@ -55,7 +59,9 @@ protected:
                 if (p->gameObject()->activeSelf()) ++n;
         return n;
     }
-    std::vector<std::string> BuiltSlots() { return Built(Kind(plan.map == 1 ? "machineStateDic" : "MachineStateDic")); }
+    std::vector<std::string> BuiltSlots() {
+        return Built(Kind(plan.map == 1 ? "machineStateDic" : "MachineStateDic"));
+    }
 };
 
 // ---- first map ----
@@ -78,11 +84,20 @@ TEST_F(RegistryTest, AFreshFirstMapShowsItsBaseline) {
         const char* root;
         bool reveal;
     };
-    for (const Case& c : {Case{"Wardrobe", true}, {"LoungeFirst", true}, {"LoungeSecond", true},
-                          {"LoungeThird", true}, {"ParkOpen", true}, {"FitnessRoomFirst", true},
-                          {"FitnessRoomSecond", true}, {"ParkArea", false}, {"EntranceBlock", false},
-                          {"firstFPlus", false}, {"secondFPlus", false}, {"firstLoungePlus", false},
-                          {"secondLoungePlus", false}, {"thirdLoungePlus", false}}) {
+    for (const Case& c : {Case{"Wardrobe", true},
+                          {"LoungeFirst", true},
+                          {"LoungeSecond", true},
+                          {"LoungeThird", true},
+                          {"ParkOpen", true},
+                          {"FitnessRoomFirst", true},
+                          {"FitnessRoomSecond", true},
+                          {"ParkArea", false},
+                          {"EntranceBlock", false},
+                          {"firstFPlus", false},
+                          {"secondFPlus", false},
+                          {"firstLoungePlus", false},
+                          {"secondLoungePlus", false},
+                          {"thirdLoungePlus", false}}) {
         SCOPED_TRACE(c.root);
         const std::string r = c.root;
         EXPECT_EQ(Shown(r + "1"), c.reveal);
@@ -143,7 +158,8 @@ TEST_F(RegistryTest, LevelsOpenStagesAndPointsOnceEach) {
         Send("switchLevel", std::to_string(n));
         EXPECT_EQ(static_cast<int>(ActiveStages().size()), n);
         EXPECT_EQ(TopsShown(), 1);  // the second child only on the top stage
-        EXPECT_TRUE(FindAny("Stage" + std::to_string(n))->transform()->GetChild(1)->gameObject()->activeSelf());
+        EXPECT_TRUE(
+            FindAny("Stage" + std::to_string(n))->transform()->GetChild(1)->gameObject()->activeSelf());
         int open = 0;
         for (int k = 0; k < n; ++k) open += static_cast<int>(levelPoints[k].size());
         EXPECT_EQ(OpenPoints(), open);
@@ -156,8 +172,9 @@ TEST_F(RegistryTest, LevelsOpenStagesAndPointsOnceEach) {
         const char* text;
         const char* log;
     };
-    for (const Bad& b : {Bad{"9", "already open"}, Bad{"3", "already open"}, Bad{"0", "outside 1..9"},
-                         Bad{"10", "outside 1..9"}, Bad{"x", "level is not int"}, Bad{"", "level is not int"}}) {
+    for (const Bad& b :
+         {Bad{"9", "already open"}, Bad{"3", "already open"}, Bad{"0", "outside 1..9"},
+          Bad{"10", "outside 1..9"}, Bad{"x", "level is not int"}, Bad{"", "level is not int"}}) {
         SCOPED_TRACE(b.text);
         gh::LogCapture log;
         Send("switchLevel", b.text);
@@ -241,10 +258,12 @@ TEST_F(RegistryTest, AReceiverMayBuildInsideTheAnswer) {
     gh::SceneObject* ear = gh::SceneObject::Create("Builder");
     auto* owner = ear->AddComponent<gh::ParticleSystem>();
     Oxbow::OxMessageT::Instance().RegisterEvent_M(
-        "AppointMachine", Oxbow::OxMessageT::MessageDelegateCar(owner, [&](gh::SceneObject*) {
-            ++answers;
-            Send("CreateNew", "Machine1");
-        }),
+        "AppointMachine",
+        Oxbow::OxMessageT::MessageDelegateCar(owner,
+                                              [&](gh::SceneObject*) {
+                                                  ++answers;
+                                                  Send("CreateNew", "Machine1");
+                                              }),
         Oxbow::DelegeteType::SINGULAR);
     Send("FindTriggerPoint", "machine1");
     EXPECT_EQ(answers, 1);
@@ -356,7 +375,8 @@ TEST_F(RegistryTest, TheReplayOfASaveShowsExactlyItsBuildings) {
     EXPECT_EQ(ActiveStages().size(), 5u);
     EXPECT_EQ(BuiltSlots(), (std::vector<std::string>{"Slot1_1", "Slot2_1", "Slot2_2", "Slot2_3", "Slot3_1",
                                                       "Slot4_1", "Slot5_1"}));
-    EXPECT_EQ(Built(Kind("LoungeFirstStateDic")), (std::vector<std::string>{"LoungeFirst1", "LoungeFirst2", "LoungeFirst3"}));
+    EXPECT_EQ(Built(Kind("LoungeFirstStateDic")),
+              (std::vector<std::string>{"LoungeFirst1", "LoungeFirst2", "LoungeFirst3"}));
     EXPECT_EQ(Built(Kind("FirstLoungePlusStateDic")).size(), 0u);
     EXPECT_EQ(Built(Kind("EntranceStateDic")), std::vector<std::string>{});
     EXPECT_EQ(Built(Kind("WardrobeStateDic")), (std::vector<std::string>{"Wardrobe1", "Wardrobe2"}));
@@ -381,15 +401,16 @@ TEST_F(RegistryTest, AFreshSecondMapShowsItsBaseline) {
         EXPECT_TRUE(Shown(std::string(reveal) + "1")) << reveal;
         EXPECT_FALSE(Shown(std::string(reveal) + "2")) << reveal;
     }
-    for (const char* blocker : {"ParkAreaTree", "EntranceProps", "IndiaFirstLoungePlus", "IndiaSecondLoungePlus",
-                                "IndiaThirdLoungePlus", "IndiaFourthLoungePlus"}) {
+    for (const char* blocker : {"ParkAreaTree", "EntranceProps", "IndiaFirstLoungePlus",
+                                "IndiaSecondLoungePlus", "IndiaThirdLoungePlus", "IndiaFourthLoungePlus"}) {
         EXPECT_FALSE(Shown(std::string(blocker) + "1")) << blocker;
         EXPECT_TRUE(Shown(std::string(blocker) + "2")) << blocker;
     }
     auto& bus = Oxbow::OxMessageT::Instance();
-    for (const std::string& key : BuildingDataManager::HandlerKeys()) EXPECT_EQ(bus.ListenerCount(key), 1u) << key;
-    for (const char* key : {"CreateNewWardrobe", "CreateNewFFApparatus", "CreateNewSFApparatus", "UnlockFirstFPlus",
-                            "UnlockSecondFPlus", "FindTriggerPoint"})
+    for (const std::string& key : BuildingDataManager::HandlerKeys())
+        EXPECT_EQ(bus.ListenerCount(key), 1u) << key;
+    for (const char* key : {"CreateNewWardrobe", "CreateNewFFApparatus", "CreateNewSFApparatus",
+                            "UnlockFirstFPlus", "UnlockSecondFPlus", "FindTriggerPoint"})
         EXPECT_EQ(bus.ListenerCount(key), 0u) << key;
 }
 

@@ -34,7 +34,9 @@ protected:
             "Machine" + std::to_string(station) + "_" + std::to_string(line), body);
         return body->GetComponent<CarMove>();
     }
-    static bool PartShown(CarMove* car, int n) { return car->transform()->GetChild(n)->gameObject()->activeSelf(); }
+    static bool PartShown(CarMove* car, int n) {
+        return car->transform()->GetChild(n)->gameObject()->activeSelf();
+    }
     bool SlotPartShown(int station, const std::string& path) {
         return Slot(station, 1)->transform()->Find(path)->gameObject()->activeSelf();
     }
@@ -107,7 +109,8 @@ TEST_F(StationTest, TheLookAheadAsksForTheFirstLaterStationWithRoom) {
     std::vector<std::string> asked;
     auto* owner = gh::SceneObject::Create("Ear")->AddComponent<gh::ParticleSystem>();
     Oxbow::OxMessageT::Instance().RegisterEvent_M(
-        "FindTriggerPoint", Oxbow::OxMessageT::MessageDelegate(owner, [&](const std::string& t) { asked.push_back(t); }),
+        "FindTriggerPoint",
+        Oxbow::OxMessageT::MessageDelegate(owner, [&](const std::string& t) { asked.push_back(t); }),
         Oxbow::DelegeteType::SINGULAR);
     struct Case {
         int station;
@@ -115,16 +118,16 @@ TEST_F(StationTest, TheLookAheadAsksForTheFirstLaterStationWithRoom) {
         const char* expected;   // "" when nothing is asked
     };
     const Case cases[] = {
-        {1, {}, "machine2"},        {3, {4}, "machine5"},  {3, {4, 5, 6, 7, 8, 9}, ""},
-        {8, {}, "machine9"},        {8, {9}, ""},          {9, {}, ""},
-        {2, {3, 4}, "machine5"},    {6, {7}, "machine8"},
+        {1, {}, "machine2"}, {3, {4}, "machine5"}, {3, {4, 5, 6, 7, 8, 9}, ""}, {8, {}, "machine9"},
+        {8, {9}, ""},        {9, {}, ""},          {2, {3, 4}, "machine5"},     {6, {7}, "machine8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.station);
         for (int k = 1; k <= 9; ++k) Base(k)->machineIsOccupied = "未占用";
         for (int k : c.full) Base(k)->machineIsOccupied = "已占用";
         asked.clear();
-        Script<MachineCallbackBase>(c.station)->FindTriggerPointWhenEnd(static_cast<MachineType>(c.station - 1));
+        Script<MachineCallbackBase>(c.station)->FindTriggerPointWhenEnd(
+            static_cast<MachineType>(c.station - 1));
         if (std::string(c.expected).empty())
             EXPECT_TRUE(asked.empty());
         else
@@ -150,14 +153,16 @@ gh::Vec3 PointAtScreenEdge(float margin) {
 TEST_F(StationTest, SoundsAndEffectsNeedTheScreenAndTheSwitch) {
     Step();  // first frames: the reference points move to the trigger points
     MachineBase* slot = Base(3);
-    gh::ParticleSystem* effect = Slot(3, 1)->transform()->GetChild(1)->gameObject()->GetComponent<gh::ParticleSystem>();
-    gh::ParticleSystem* worker = Slot(3, 1)->transform()->GetChild(0)->gameObject()->GetComponent<gh::ParticleSystem>();
+    gh::ParticleSystem* effect =
+        Slot(3, 1)->transform()->GetChild(1)->gameObject()->GetComponent<gh::ParticleSystem>();
+    gh::ParticleSystem* worker =
+        Slot(3, 1)->transform()->GetChild(0)->gameObject()->GetComponent<gh::ParticleSystem>();
     const std::string sound = std::string(MachineBase::kSoundPress);
 
     struct Case {
         const char* where;
-        bool onScreen;   // margin 0
-        bool inMargin;   // margin 0.2
+        bool onScreen;  // margin 0
+        bool inMargin;  // margin 0.2
         bool fx;
     };
     const gh::Vec3 centre = slot->worldPos_;
@@ -182,7 +187,12 @@ TEST_F(StationTest, SoundsAndEffectsNeedTheScreenAndTheSwitch) {
         SCOPED_TRACE(k);
         Base(k)->worldPos_ = centre;
         Base(k)->EffectController();
-        EXPECT_EQ(Slot(k, 1)->transform()->GetChild(1)->gameObject()->GetComponent<gh::ParticleSystem>()->isPlaying(),
+        EXPECT_EQ(Slot(k, 1)
+                      ->transform()
+                      ->GetChild(1)
+                      ->gameObject()
+                      ->GetComponent<gh::ParticleSystem>()
+                      ->isPlaying(),
                   k == 7);
     }
 }
@@ -217,8 +227,10 @@ TEST_F(StationTest, PartsShownAndHiddenByEachStation) {
         CarMove* car = HandTo(c.station);
         for (int n : c.carShown) car->transform()->GetChild(n)->gameObject()->SetActive(false);
         for (int n : c.carHidden) car->transform()->GetChild(n)->gameObject()->SetActive(true);
-        for (const auto& p : c.slotShown) Slot(c.station, 1)->transform()->Find(p)->gameObject()->SetActive(false);
-        for (const auto& p : c.slotHidden) Slot(c.station, 1)->transform()->Find(p)->gameObject()->SetActive(true);
+        for (const auto& p : c.slotShown)
+            Slot(c.station, 1)->transform()->Find(p)->gameObject()->SetActive(false);
+        for (const auto& p : c.slotHidden)
+            Slot(c.station, 1)->transform()->Find(p)->gameObject()->SetActive(true);
         ASSERT_EQ(registry.SendMessage(*Slot(c.station, 1), c.op), 1);
         for (int n : c.carShown) EXPECT_TRUE(PartShown(car, n)) << n;
         for (int n : c.carHidden) EXPECT_FALSE(PartShown(car, n)) << n;
@@ -228,7 +240,8 @@ TEST_F(StationTest, PartsShownAndHiddenByEachStation) {
     // Whitened parts: colour white, emission half white.
     CarMove* car = HandTo(6);
     Script<Machine6_>(6)->ShowOrHide_M();
-    gh::Material& m = car->transform()->GetChild(5)->gameObject()->GetComponent<gh::MeshRenderer>()->material();
+    gh::Material& m =
+        car->transform()->GetChild(5)->gameObject()->GetComponent<gh::MeshRenderer>()->material();
     EXPECT_EQ(m.color, gh::Color::white());
     EXPECT_EQ(m.GetColor("_EmissionColor"), gh::Color(0.5f, 0.5f, 0.5f, 0.5f));
 }
@@ -238,7 +251,9 @@ TEST_F(StationTest, StationOnePaintsEveryPartWithTheClipsMaterial) {
     auto paint = std::make_shared<gh::Material>();
     ASSERT_TRUE(registry.Call(*Script<Machine1_>(1), "ShuaQi_M", std::shared_ptr<gh::Asset>(paint)));
     for (int n = 0; n < car->transform()->childCount(); ++n)
-        EXPECT_EQ(car->transform()->GetChild(n)->gameObject()->GetComponent<gh::MeshRenderer>()->sharedMaterial(), paint)
+        EXPECT_EQ(
+            car->transform()->GetChild(n)->gameObject()->GetComponent<gh::MeshRenderer>()->sharedMaterial(),
+            paint)
             << n;
 }
 
@@ -252,7 +267,7 @@ TEST_F(StationTest, MovesUseTheStationsDurations) {
         int axis;  // 0 x, 1 y
     };
     const Case cases[] = {
-        {1, "CarMove_M", -30.0f, 0.7f, true, 0},  {2, "CarMoveX_M", 2.0f, 0.3f, false, 0},
+        {1, "CarMove_M", -30.0f, 0.7f, true, 0},   {2, "CarMoveX_M", 2.0f, 0.3f, false, 0},
         {2, "CarMoveX_tmp", 3.0f, 0.0f, false, 0}, {3, "CarMoveX_M", 2.0f, 0.5f, false, 0},
         {9, "CarMoveY_M", 4.0f, 0.8f, false, 1},
     };
@@ -314,22 +329,26 @@ TEST_F(StationTest, ThePaintingStationSpraysAndPaintsWithARandomColour) {
     const gh::Color spray(r, g, b, 1.0f);
     EXPECT_EQ(painter->tmpColor, spray);
     for (const char* nozzle : {"Bone088/penqi", "Bone089/penqi"}) {
-        gh::ParticleSystem* ps = Slot(7, 1)->transform()->Find(nozzle)->gameObject()->GetComponent<gh::ParticleSystem>();
+        gh::ParticleSystem* ps =
+            Slot(7, 1)->transform()->Find(nozzle)->gameObject()->GetComponent<gh::ParticleSystem>();
         EXPECT_TRUE(ps->isPlaying()) << nozzle;
         EXPECT_EQ(ps->startColor, spray) << nozzle;
     }
     StepSeconds(0.5f);
-    EXPECT_NE(car->transform()->GetChild(5)->gameObject()->GetComponent<gh::MeshRenderer>()->material().color, spray);
+    EXPECT_NE(car->transform()->GetChild(5)->gameObject()->GetComponent<gh::MeshRenderer>()->material().color,
+              spray);
     StepSeconds(0.6f);  // ChangeColor one second after the spray
     const gh::Color dark(0.6f * r, 0.6f * g, 0.6f * b, 1.0f);
     for (int n : {3, 5, 8}) {
-        gh::Material& m = car->transform()->GetChild(n)->gameObject()->GetComponent<gh::MeshRenderer>()->material();
+        gh::Material& m =
+            car->transform()->GetChild(n)->gameObject()->GetComponent<gh::MeshRenderer>()->material();
         EXPECT_EQ(m.color, spray) << n;
         EXPECT_EQ(m.GetColor("_EmissionColor"), dark) << n;
     }
     // Painting again without a new spray uses the darkened colour and darkens it further.
     painter->ChangeColor();
-    EXPECT_EQ(car->transform()->GetChild(3)->gameObject()->GetComponent<gh::MeshRenderer>()->material().color, dark);
+    EXPECT_EQ(car->transform()->GetChild(3)->gameObject()->GetComponent<gh::MeshRenderer>()->material().color,
+              dark);
     EXPECT_EQ(painter->tmpColor, gh::Color(0.6f * dark.r, 0.6f * dark.g, 0.6f * dark.b, 1.0f));
 }
 

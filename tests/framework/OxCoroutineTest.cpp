@@ -107,6 +107,7 @@ TEST_F(CoroutinerTest, HostIsMadeInTheSceneAndEndsWithItsRoutines) {
     EXPECT_NE(Coroutiner::Start(Count(&n)), 0u);
     Coroutiner* host = Coroutiner::Instance();
     ASSERT_NE(host, nullptr);
+    const std::uint64_t hostId = host->instanceId();  // the memory may be reused once freed
     EXPECT_EQ(host->gameObject()->name, "Coroutiner");
     EXPECT_EQ(host->gameObject()->scene(), engine.sceneManager().GetActiveScene());
     Step(gh::test::TestEngine::kFrame, 2);
@@ -118,7 +119,7 @@ TEST_F(CoroutinerTest, HostIsMadeInTheSceneAndEndsWithItsRoutines) {
     EXPECT_EQ(n, 3);
     Coroutiner* next = Coroutiner::Instance();
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, host);
+    EXPECT_NE(next->instanceId(), hostId);
     EXPECT_EQ(Coroutiner::Start(gh::Routine()), 0u);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/FakeNativeBridge.h"
 #include "engine/platform/FakeWebClient.h"
 #include "engine/platform/Prefs.h"
+#include "src/agents/AgentWorld.h"
 #include "src/boot/GameBoot.h"
 #include "src/boot/LoadManager.h"
 #include "src/framework/OxAudio.h"
@@ -84,6 +85,7 @@ TEST(WholeGameTest, ARestartResumesTheFactoryAndTenMinutesAwayGiveTheOfflineAwar
         ASSERT_NE(hub, nullptr);
         ASSERT_NE(RecordManager::Instance, nullptr);
         EXPECT_TRUE(hub->canGuid);  // a new game starts in the tutorial
+        EXPECT_TRUE(AgentWorld::IsGuiding());  // the agents see the tutorial controller running
         first.env.StepSeconds(60.0f);
 
         // What a minute of play does: the tutorial ends, coins come in, diamonds go, a station is built.

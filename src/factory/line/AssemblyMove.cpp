@@ -9,8 +9,8 @@
 #include "src/factory/stations/IndiaMachineBase.h"
 
 const LineRules& AssemblyMove::SecondMapRules() {
-    static const LineRules rules{"AssemblyMove", "IndiaFindTriggerPoint", "IndiatGetTriggerPoint",
-                                 "IndiaAppointMachine", 21, true};
+    static const LineRules rules{
+        "AssemblyMove", "IndiaFindTriggerPoint", "IndiatGetTriggerPoint", "IndiaAppointMachine", 21, true};
     return rules;
 }
 
@@ -19,9 +19,13 @@ void AssemblyMove::PartMoveForwardTarget() {
     if (gameObject()->activeInHierarchy() && isRun == kCarMoving) TurnTowardsNext();
 }
 
-void AssemblyMove::ReceiveAppointMachine(gh::SceneObject* slot) { TakeSlot(slot); }
+void AssemblyMove::ReceiveAppointMachine(gh::SceneObject* slot) {
+    TakeSlot(slot);
+}
 
-void AssemblyMove::OnSlotTaken(gh::SceneObject& slot) { machineRelation = slot.GetComponent<MachineRelation>(); }
+void AssemblyMove::OnSlotTaken(gh::SceneObject& slot) {
+    machineRelation = slot.GetComponent<MachineRelation>();
+}
 
 void AssemblyMove::FinishStation(int station) {
     LineCar::FinishStation(station);

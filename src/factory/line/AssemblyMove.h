@@ -17,7 +17,9 @@ public:
     AssemblyMove() = default;
     AssemblyMove(const AssemblyMove&) = default;
 
-    std::string Transformation(const Oxbow::EnumKey& value) override { return Oxbow::SecondMapKeyName(value); }
+    std::string Transformation(const Oxbow::EnumKey& value) override {
+        return Oxbow::SecondMapKeyName(value);
+    }
 
     // The second map's names of the shared fields and steps.
     std::string& isMove() { return isRun; }

@@ -6,7 +6,8 @@
 #include "src/factory/stations/MachineStations.h"
 
 const LineRules& CarMove::FirstMapRules() {
-    static const LineRules rules{"CarMove", "FindTriggerPoint", "GetTriggerPoint", "AppointMachine", 32, false};
+    static const LineRules rules{"CarMove", "FindTriggerPoint", "GetTriggerPoint", "AppointMachine", 32,
+                                 false};
     return rules;
 }
 
@@ -15,9 +16,13 @@ void CarMove::PlayerLookAtTargetMove() {
     if (gameObject()->activeInHierarchy() && isRun == kCarMoving) TurnTowardsNext();
 }
 
-void CarMove::ReceiveAppointMachine_M(gh::SceneObject* slot) { TakeSlot(slot); }
+void CarMove::ReceiveAppointMachine_M(gh::SceneObject* slot) {
+    TakeSlot(slot);
+}
 
-void CarMove::OnSlotTaken(gh::SceneObject& slot) { machineProperty = slot.GetComponent<MachineProperties>(); }
+void CarMove::OnSlotTaken(gh::SceneObject& slot) {
+    machineProperty = slot.GetComponent<MachineProperties>();
+}
 
 std::optional<int> CarMove::SlotIdOf(gh::SceneObject& slot) const {
     MachineProperties* p = slot.GetComponent<MachineProperties>();

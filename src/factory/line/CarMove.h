@@ -14,7 +14,9 @@ public:
     CarMove() = default;
     CarMove(const CarMove&) = default;
 
-    std::string Transformation_M(const Oxbow::EnumKey& value) override { return Oxbow::FirstMapKeyName(value); }
+    std::string Transformation_M(const Oxbow::EnumKey& value) override {
+        return Oxbow::FirstMapKeyName(value);
+    }
 
     // The first map's names of the shared steps.
     void StartInit() {}

@@ -8,7 +8,8 @@ void CarPartCreate::CarPartCreateInit() {
     gh::SceneObject* list = gh::SceneObject::FindWithTag("IndiaCarList");
     carPartParent = list ? list->transform() : nullptr;
     if (!list && !loggedNoParent_) {
-        gh::Log::Error("CarPartCreate: no scene object tagged \"IndiaCarList\"; car bodies stay under their pool");
+        gh::Log::Error(
+            "CarPartCreate: no scene object tagged \"IndiaCarList\"; car bodies stay under their pool");
         loggedNoParent_ = true;
     }
     carBeginPosition = vector3_carPart;
@@ -16,8 +17,8 @@ void CarPartCreate::CarPartCreateInit() {
 }
 
 void CarPartCreate::DelayCreateCarPart() {
-    if (!TakePoolBody("carCreate_Pool", carBeginPosition, std::nullopt, "carPart" + std::to_string(sortPart + 1),
-                      carPartParent.Get()))
+    if (!TakePoolBody("carCreate_Pool", carBeginPosition, std::nullopt,
+                      "carPart" + std::to_string(sortPart + 1), carPartParent.Get()))
         return;
     ++sortPart;
 }

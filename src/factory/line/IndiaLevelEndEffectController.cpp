@@ -6,7 +6,8 @@
 void IndiaLevelEndEffectController::LevelEndEffectController() {
     IndiaEntranceManager* setUp = IndiaEntranceManager::Existing();
     if (!setUp) return;
-    LevelEnd::PlayParticles(setUp->allIndiaLevelEndEffect, transform_LevelEnd_, particleSystem_LevelEnd_, worldPosLevelEnd_);
+    LevelEnd::PlayParticles(setUp->allIndiaLevelEndEffect, transform_LevelEnd_, particleSystem_LevelEnd_,
+                            worldPosLevelEnd_);
 }
 
 void IndiaLevelEndEffectController::Describe(gh::TypeBuilder<IndiaLevelEndEffectController>& t) {

@@ -6,7 +6,8 @@
 void LevelEndEffect::LevelEndEffectController() {
     EntranceManager* setUp = EntranceManager::Existing();
     if (!setUp) return;
-    LevelEnd::PlayParticles(setUp->allLevelEnd, transform_LevelEnd, particleSystem_LevelEnd, worldPosLevelEnd);
+    LevelEnd::PlayParticles(setUp->allLevelEnd, transform_LevelEnd, particleSystem_LevelEnd,
+                            worldPosLevelEnd);
 }
 
 void LevelEndEffect::Describe(gh::TypeBuilder<LevelEndEffect>& t) {

@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string StationTag(int station) { return "machine" + std::to_string(station); }
+std::string StationTag(int station) {
+    return "machine" + std::to_string(station);
+}
 
 }  // namespace
 
@@ -26,13 +28,15 @@ void LineCar::Awake() {
     _transform = transform();
     TakeLine();
     partList.clear();
-    for (int i = 0; i < transform()->childCount(); ++i) partList.emplace_back(transform()->GetChild(i)->gameObject());
+    for (int i = 0; i < transform()->childCount(); ++i)
+        partList.emplace_back(transform()->GetChild(i)->gameObject());
     // StartInit: at the start of the line, listening for the registry's answers.
     progressSpeedInSall = ProgressSpeedInSall::Link_1;
     nextPointIndex = 0;
     ResetStages();
     Oxbow::OxMessageT& bus = Oxbow::OxMessageT::Instance();
-    bus.RegisterEvent_M(Rules().triggerKey, Oxbow::OxMessageT::MessageDelegateCar(this, &LineCar::TakeTrigger),
+    bus.RegisterEvent_M(Rules().triggerKey,
+                        Oxbow::OxMessageT::MessageDelegateCar(this, &LineCar::TakeTrigger),
                         Oxbow::DelegeteType::SINGULAR);
     bus.RegisterEvent_M(Rules().appointKey, Oxbow::OxMessageT::MessageDelegateCar(this, &LineCar::TakeSlot),
                         Oxbow::DelegeteType::SINGULAR);
@@ -47,7 +51,8 @@ void LineCar::TakeLine() {
     pointRoot = root ? root->transform() : nullptr;
     pointList.clear();
     if (!root) return;
-    for (int i = 0; i < root->transform()->childCount(); ++i) pointList.emplace_back(root->transform()->GetChild(i));
+    for (int i = 0; i < root->transform()->childCount(); ++i)
+        pointList.emplace_back(root->transform()->GetChild(i));
 }
 
 void LineCar::Update() {
@@ -64,7 +69,9 @@ void LineCar::Update() {
     if (gameObject()->activeInHierarchy() && isRun == kCarMoving) TurnTowardsNext();
 }
 
-void LineCar::SendFind() { Oxbow::OxMessageT::Instance().SendMessage_M(Rules().findKey, "machine1"); }
+void LineCar::SendFind() {
+    Oxbow::OxMessageT::Instance().SendMessage_M(Rules().findKey, "machine1");
+}
 
 void LineCar::RefreshDistance() {
     if (gh::SceneObject* t = triggerPoint.Get())
@@ -136,7 +143,8 @@ gh::Vec3 LineCar::NextPoint() {
     }
     if (nextPointIndex > last) {
         LogOnce("short-path", Rules().owner + ": the path has " + std::to_string(pointList.size()) +
-                                  " points, fewer than the line needs (" + std::to_string(Rules().lastPointIndex + 1) +
+                                  " points, fewer than the line needs (" +
+                                  std::to_string(Rules().lastPointIndex + 1) +
                                   "); the line ends at its last point");
         Reset();
         ResetState();
@@ -179,7 +187,9 @@ void LineCar::Reset() {
     SaleText::Show(machineMoney.Get(), money);
 }
 
-void LineCar::ResetStages() { progressSpeedInSall = ProgressSpeedInSall::Link_1; }
+void LineCar::ResetStages() {
+    progressSpeedInSall = ProgressSpeedInSall::Link_1;
+}
 
 void LineCar::ResetState() {
     ResetStages();
@@ -204,7 +214,9 @@ void LineCar::BeginLife() {
     isRun = std::string(kCarMoving);
 }
 
-int LineCar::AcceptStage() const { return static_cast<int>(progressSpeedInSall); }
+int LineCar::AcceptStage() const {
+    return static_cast<int>(progressSpeedInSall);
+}
 
 void LineCar::FinishStation(int station) {
     isRun = std::string(kCarMoving);

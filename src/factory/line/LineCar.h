@@ -24,10 +24,10 @@
 class MachineBase;
 
 struct LineRules {
-    std::string owner;       // log prefix
-    std::string findKey;     // request sent every frame with "machine1"
-    std::string triggerKey;  // answer: a trigger point
-    std::string appointKey;  // answer: the slot
+    std::string owner;        // log prefix
+    std::string findKey;      // request sent every frame with "machine1"
+    std::string triggerKey;   // answer: a trigger point
+    std::string appointKey;   // answer: the slot
     int lastPointIndex = 32;  // sold after this path point
     // A fresh body judges its first trigger by the way to its next point, not a stale heading.
     bool faceNextPointWhenFresh = false;
@@ -39,7 +39,7 @@ inline constexpr std::string_view kCarStopped = "停止";
 
 class LineCar : public gh::Component {
 public:
-    static constexpr float kSpeed = 17.0f;       // units per second
+    static constexpr float kSpeed = 17.0f;  // units per second
     static constexpr float kArriveDistance = 1.2f;
     static constexpr float kReachDistance = 0.1f;
     static constexpr float kTurnSeconds = 0.01f;
@@ -54,9 +54,9 @@ public:
     int nextPointIndex = 0;
     gh::Ref<gh::Transform> pointRoot;
     ProgressSpeedInSall progressSpeedInSall = ProgressSpeedInSall::Link_1;  // what the sale prices
-    std::string state_1;  // the free text
-    std::string state_2;  // the occupied text
-    std::string isRun;    // moving or stopped
+    std::string state_1;                                                    // the free text
+    std::string state_2;                                                    // the occupied text
+    std::string isRun;                                                      // moving or stopped
     float dis = 0.0f;
     gh::Ref<gh::Transform> machineMoney;  // last path point handed out as a target
     bool isFrontOfMe = false;

@@ -8,7 +8,8 @@ void MachineCreateManager::MachineCreateInit() {
     gh::SceneObject* list = gh::SceneObject::Find("CarList");
     carParent = list ? list->transform() : nullptr;
     if (!list && !loggedNoParent_) {
-        gh::Log::Error("MachineCreateManager: no scene object named \"CarList\"; car bodies stay under their pool");
+        gh::Log::Error(
+            "MachineCreateManager: no scene object named \"CarList\"; car bodies stay under their pool");
         loggedNoParent_ = true;
     }
     carStartPos = vector3_car;
@@ -17,7 +18,8 @@ void MachineCreateManager::MachineCreateInit() {
 }
 
 void MachineCreateManager::DelayTimeCreateCar() {
-    if (!TakePoolBody("Car_Pool", carStartPos, carStartRotate, "Car" + std::to_string(flag + 1), carParent.Get()))
+    if (!TakePoolBody("Car_Pool", carStartPos, carStartRotate, "Car" + std::to_string(flag + 1),
+                      carParent.Get()))
         return;
     ++flag;
 }

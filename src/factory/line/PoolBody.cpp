@@ -5,8 +5,9 @@
 #include "src/factory/line/LineCar.h"
 #include "src/framework/OxPool.h"
 
-LineCar* TakePoolBody(const std::string& pool, const gh::Vec3& position, const std::optional<gh::Quat>& rotation,
-                      const std::string& name, gh::Transform* parent) {
+LineCar* TakePoolBody(const std::string& pool, const gh::Vec3& position,
+                      const std::optional<gh::Quat>& rotation, const std::string& name,
+                      gh::Transform* parent) {
     gh::SceneObject* body = Oxbow::OxPool::Instance().Create(pool);
     if (!body) return nullptr;
     body->transform()->SetPosition(position);

@@ -12,5 +12,6 @@
 
 class LineCar;
 
-LineCar* TakePoolBody(const std::string& pool, const gh::Vec3& position, const std::optional<gh::Quat>& rotation,
-                      const std::string& name, gh::Transform* parent);
+LineCar* TakePoolBody(const std::string& pool, const gh::Vec3& position,
+                      const std::optional<gh::Quat>& rotation, const std::string& name,
+                      gh::Transform* parent);

@@ -21,7 +21,9 @@ void Show(gh::Transform* over, const std::string& text) {
         s(over, text);
         return;
     }
-    if (!logged) gh::Log::Warning("EffectsManager: no money-text effect installed; the sale's text \"" + text + "\" is skipped");
+    if (!logged)
+        gh::Log::Warning("EffectsManager: no money-text effect installed; the sale's text \"" + text +
+                         "\" is skipped");
     logged = true;
 }
 

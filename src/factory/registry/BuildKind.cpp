@@ -5,7 +5,8 @@
 
 bool KindValueNames::Accepts(std::string_view text) const {
     if (std::find(plain.begin(), plain.end(), text) != plain.end()) return true;
-    if (prefix.empty() || text.size() <= prefix.size() || text.substr(0, prefix.size()) != prefix) return false;
+    if (prefix.empty() || text.size() <= prefix.size() || text.substr(0, prefix.size()) != prefix)
+        return false;
     std::string_view digits = text.substr(prefix.size());
     if (digits.front() < '1' || digits.front() > '9') return false;  // no sign, no leading zero
     int n = 0;

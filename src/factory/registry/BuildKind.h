@@ -41,8 +41,8 @@ public:
     BuildKind(std::string stateMap, std::string handler, KindRule rule, KindValueNames values,
               std::vector<std::string> keys);
 
-    std::string stateMap;           // "WardrobeStateDic": the kind's name in log lines
-    std::string handler;            // "CreateNewWardrobe_M"
+    std::string stateMap;  // "WardrobeStateDic": the kind's name in log lines
+    std::string handler;   // "CreateNewWardrobe_M"
     KindRule rule = KindRule::Reveal;
     KindValueNames values;
     std::vector<std::string> keys;  // bus keys that create in this kind
@@ -69,6 +69,8 @@ private:
         gh::Ref<gh::SceneObject> object;
         BuildState state = BuildState::unBuild;
     };
-    BuildState StartState() const { return rule == KindRule::Reveal ? BuildState::unBuild : BuildState::Build; }
+    BuildState StartState() const {
+        return rule == KindRule::Reveal ? BuildState::unBuild : BuildState::Build;
+    }
     std::vector<Entry> entries_;
 };

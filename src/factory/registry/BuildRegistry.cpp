@@ -48,9 +48,8 @@ bool BuildRegistry::RegisterHandlers(
     registeredBus_ = &bus;
     for (const std::string& key : keys)
         bus.RegisterEvent_M(key,
-                            Oxbow::OxMessageT::MessageDelegate(&owner, [handle, key](const std::string& text) {
-                                handle(key, text);
-                            }),
+                            Oxbow::OxMessageT::MessageDelegate(
+                                &owner, [handle, key](const std::string& text) { handle(key, text); }),
                             Oxbow::DelegeteType::SINGULAR);
     return true;
 }
@@ -66,7 +65,8 @@ void BuildRegistry::TakeStages(gh::Transform* levelRoot) {
 
 void BuildRegistry::TakePoints(const std::array<const std::vector<gh::Ref<gh::Transform>>*, kLevels>& lists) {
     if (!points.empty()) return;
-    for (int k = 1; k <= kLevels; ++k) points[k] = lists[k - 1] ? *lists[k - 1] : std::vector<gh::Ref<gh::Transform>>{};
+    for (int k = 1; k <= kLevels; ++k)
+        points[k] = lists[k - 1] ? *lists[k - 1] : std::vector<gh::Ref<gh::Transform>>{};
 }
 
 void BuildRegistry::SeedMachines(const std::vector<gh::Ref<gh::Transform>>& list, std::string_view listName) {
@@ -97,7 +97,8 @@ void BuildRegistry::CreateMachine(const std::string& text) {
     const int station = *t;
     gh::SceneObject* built = nullptr;
     if (station >= 0 && station < kLevels)
-        built = machines.Step([&](gh::SceneObject& m) { return rules.stationOf && rules.stationOf(m) == station; });
+        built = machines.Step(
+            [&](gh::SceneObject& m) { return rules.stationOf && rules.stationOf(m) == station; });
     if (built) {
         if (rules.countMachine) rules.countMachine(station);
         // One car body per station-1 line that really stands in the scene.

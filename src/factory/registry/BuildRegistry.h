@@ -47,10 +47,10 @@ public:
     static constexpr int kLevels = 9;
 
     RegistryRules rules;
-    BuildKind machines;             // station machines, in the scene list's order
-    std::vector<BuildKind> kinds;   // every other kind, in declaration order
-    std::map<int, gh::Ref<gh::Transform>> stages;                // stage k -> child k-1 of the level root
-    std::map<int, std::vector<gh::Ref<gh::Transform>>> points;   // level k -> its move points
+    BuildKind machines;                                         // station machines, in the scene list's order
+    std::vector<BuildKind> kinds;                               // every other kind, in declaration order
+    std::map<int, gh::Ref<gh::Transform>> stages;               // stage k -> child k-1 of the level root
+    std::map<int, std::vector<gh::Ref<gh::Transform>>> points;  // level k -> its move points
     int currentLevel = 0;
     gh::Ref<gh::SceneObject> machine_;  // the machine the search looked at last
 

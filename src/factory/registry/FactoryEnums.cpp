@@ -3,9 +3,10 @@
 std::span<const gh::EnumEntry<ProgressSpeedInSall>> DescribeEnum(ProgressSpeedInSall*) {
     using E = ProgressSpeedInSall;
     static constexpr gh::EnumEntry<E> entries[] = {
-        GH_ENUM_ENTRY(E, Link_1), GH_ENUM_ENTRY(E, Link_2), GH_ENUM_ENTRY(E, Link_3), GH_ENUM_ENTRY(E, Link_4),
-        GH_ENUM_ENTRY(E, Link_5), GH_ENUM_ENTRY(E, Link_6), GH_ENUM_ENTRY(E, Link_7), GH_ENUM_ENTRY(E, Link_8),
-        GH_ENUM_ENTRY(E, Link_9), GH_ENUM_ENTRY(E, Max),
+        GH_ENUM_ENTRY(E, Link_1), GH_ENUM_ENTRY(E, Link_2), GH_ENUM_ENTRY(E, Link_3),
+        GH_ENUM_ENTRY(E, Link_4), GH_ENUM_ENTRY(E, Link_5), GH_ENUM_ENTRY(E, Link_6),
+        GH_ENUM_ENTRY(E, Link_7), GH_ENUM_ENTRY(E, Link_8), GH_ENUM_ENTRY(E, Link_9),
+        GH_ENUM_ENTRY(E, Max),
     };
     return entries;
 }
@@ -13,9 +14,10 @@ std::span<const gh::EnumEntry<ProgressSpeedInSall>> DescribeEnum(ProgressSpeedIn
 std::span<const gh::EnumEntry<ProcessFlow>> DescribeEnum(ProcessFlow*) {
     using E = ProcessFlow;
     static constexpr gh::EnumEntry<E> entries[] = {
-        GH_ENUM_ENTRY(E, Flow_1), GH_ENUM_ENTRY(E, Flow_2), GH_ENUM_ENTRY(E, Flow_3), GH_ENUM_ENTRY(E, Flow_4),
-        GH_ENUM_ENTRY(E, Flow_5), GH_ENUM_ENTRY(E, Flow_6), GH_ENUM_ENTRY(E, Flow_7), GH_ENUM_ENTRY(E, Flow_8),
-        GH_ENUM_ENTRY(E, Flow_9), GH_ENUM_ENTRY(E, Max),
+        GH_ENUM_ENTRY(E, Flow_1), GH_ENUM_ENTRY(E, Flow_2), GH_ENUM_ENTRY(E, Flow_3),
+        GH_ENUM_ENTRY(E, Flow_4), GH_ENUM_ENTRY(E, Flow_5), GH_ENUM_ENTRY(E, Flow_6),
+        GH_ENUM_ENTRY(E, Flow_7), GH_ENUM_ENTRY(E, Flow_8), GH_ENUM_ENTRY(E, Flow_9),
+        GH_ENUM_ENTRY(E, Max),
     };
     return entries;
 }

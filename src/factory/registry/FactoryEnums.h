@@ -9,7 +9,18 @@
 
 // Stations a car body has passed: Link_1 is heading for station 1, Max has passed all nine.
 // The number is what the sale prices.
-enum class ProgressSpeedInSall { Link_1, Link_2, Link_3, Link_4, Link_5, Link_6, Link_7, Link_8, Link_9, Max };
+enum class ProgressSpeedInSall {
+    Link_1,
+    Link_2,
+    Link_3,
+    Link_4,
+    Link_5,
+    Link_6,
+    Link_7,
+    Link_8,
+    Link_9,
+    Max
+};
 std::span<const gh::EnumEntry<ProgressSpeedInSall>> DescribeEnum(ProgressSpeedInSall*);
 
 // The second map's twin of ProgressSpeedInSall for the stations it accepts.

@@ -17,16 +17,28 @@ void IndiaMachineBase::Start() {
     if (gh::Transform* n = NPCEffect_root_.Get()) worldPos_ = n->position();
 }
 
-void IndiaMachineBase::PlayMachineAnim() { RestartClip(); }
-void IndiaMachineBase::PauseMachineAnim() { PauseClip(); }
-void IndiaMachineBase::ContinueMachineAnim() { ResumeClip(); }
+void IndiaMachineBase::PlayMachineAnim() {
+    RestartClip();
+}
+void IndiaMachineBase::PauseMachineAnim() {
+    PauseClip();
+}
+void IndiaMachineBase::ContinueMachineAnim() {
+    ResumeClip();
+}
 
-void IndiaMachineBase::SoundFirstPush() { PlaySlotSound(worldPos_, kSoundPush, TestSound::Instance().Lv1_2); }
-void IndiaMachineBase::SoundFirstPress() { PlaySlotSound(worldPos_, kSoundPress, TestSound::Instance().Lv1_1); }
+void IndiaMachineBase::SoundFirstPush() {
+    PlaySlotSound(worldPos_, kSoundPush, TestSound::Instance().Lv1_2);
+}
+void IndiaMachineBase::SoundFirstPress() {
+    PlaySlotSound(worldPos_, kSoundPress, TestSound::Instance().Lv1_1);
+}
 void IndiaMachineBase::SoundSeventhPaint() {
     PlaySlotSound(worldPos_, kSoundPaint, TestSound::Instance().Lv7);
 }
-void IndiaMachineBase::SoundElse() { PlaySlotSound(worldPos_, kSoundElse, TestSound::Instance().Else); }
+void IndiaMachineBase::SoundElse() {
+    PlaySlotSound(worldPos_, kSoundElse, TestSound::Instance().Else);
+}
 
 void IndiaMachineBase::EffectController() {
     gh::Transform* root = effectRoot_.Get();
@@ -39,7 +51,9 @@ void IndiaMachineBase::EffectController() {
     PlayParticles(root, worldPos_, "effectRoot_");
 }
 
-void IndiaMachineBase::IndiaNPCEffectController() { PlayParticles(NPCEffect_root_.Get(), worldPos_, "NPCEffect_root_"); }
+void IndiaMachineBase::IndiaNPCEffectController() {
+    PlayParticles(NPCEffect_root_.Get(), worldPos_, "NPCEffect_root_");
+}
 
 void IndiaMachineBase::Describe(gh::TypeBuilder<IndiaMachineBase>& t) {
     t.Base<MachineBase>()

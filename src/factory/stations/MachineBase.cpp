@@ -22,7 +22,8 @@ void MachineBase::TakeClip(const std::string& clipName) {
     EnableAIProcess = false;
     animName = clipName;
     animation = GetComponent<gh::ClipPlayer>();
-    if (!animation) LogOnce("clip", "MachineBase on '" + name() + "': no clip player; the station cannot work");
+    if (!animation)
+        LogOnce("clip", "MachineBase on '" + name() + "': no clip player; the station cannot work");
 }
 
 void MachineBase::Init(const std::string& clipName) {
@@ -58,9 +59,15 @@ void MachineBase::ResumeClip() {
     if (GlobalData* hub = GlobalData::Instance) --hub->usedMachineOccupiedNum;
 }
 
-void MachineBase::PlayAnim_M() { RestartClip(); }
-void MachineBase::PauseAnim_M() { PauseClip(); }
-void MachineBase::ContinuePlay_M() { ResumeClip(); }
+void MachineBase::PlayAnim_M() {
+    RestartClip();
+}
+void MachineBase::PauseAnim_M() {
+    PauseClip();
+}
+void MachineBase::ContinuePlay_M() {
+    ResumeClip();
+}
 
 void MachineBase::PlaySlotSound(const gh::Vec3& at, std::string_view path, float volume) const {
     if (!Oxbow::OxCamera::Instance().IsInMainCamera(at, 0.0f)) return;
@@ -68,14 +75,23 @@ void MachineBase::PlaySlotSound(const gh::Vec3& at, std::string_view path, float
     SlotSound::Play(path, volume);
 }
 
-void MachineBase::SoundFirstPush() { PlaySlotSound(worldPos_, kSoundPush, TestSound::Instance().Lv1_2); }
-void MachineBase::SoundFirstPress() { PlaySlotSound(worldPos_, kSoundPress, TestSound::Instance().Lv1_1); }
-void MachineBase::SoundSeventhPaint() { PlaySlotSound(worldPos_, kSoundPaint, TestSound::Instance().Lv7); }
-void MachineBase::SoundElse() { PlaySlotSound(worldPos_, kSoundElse, TestSound::Instance().Else); }
+void MachineBase::SoundFirstPush() {
+    PlaySlotSound(worldPos_, kSoundPush, TestSound::Instance().Lv1_2);
+}
+void MachineBase::SoundFirstPress() {
+    PlaySlotSound(worldPos_, kSoundPress, TestSound::Instance().Lv1_1);
+}
+void MachineBase::SoundSeventhPaint() {
+    PlaySlotSound(worldPos_, kSoundPaint, TestSound::Instance().Lv7);
+}
+void MachineBase::SoundElse() {
+    PlaySlotSound(worldPos_, kSoundElse, TestSound::Instance().Else);
+}
 
 void MachineBase::PlayParticles(gh::Transform* root, const gh::Vec3& at, std::string_view rootName) {
     if (!root) {
-        LogOnce(rootName, "'" + name() + "': no " + std::string(rootName) + " to play the effect on; skipped");
+        LogOnce(rootName,
+                "'" + name() + "': no " + std::string(rootName) + " to play the effect on; skipped");
         return;
     }
     if (!Oxbow::OxCamera::Instance().IsInMainCamera(at, 0.2f)) return;
@@ -93,12 +109,15 @@ void MachineBase::EffectController() {
     // Only stations 1 to 7 show the station effect.
     if (root) {
         MachineProperties* slot = root->gameObject()->GetComponentInParent<MachineProperties>(true);
-        if (!slot || static_cast<int>(slot->DetailMachineType) > static_cast<int>(MachineType::Machine7_4)) return;
+        if (!slot || static_cast<int>(slot->DetailMachineType) > static_cast<int>(MachineType::Machine7_4))
+            return;
     }
     PlayParticles(root, worldPos_, "effectRoot");
 }
 
-void MachineBase::NPCEffectController() { PlayParticles(NPCEffect_root.Get(), worldPos_, "NPCEffect_root"); }
+void MachineBase::NPCEffectController() {
+    PlayParticles(NPCEffect_root.Get(), worldPos_, "NPCEffect_root");
+}
 
 void MachineBase::LogOnce(std::string_view what, const std::string& line) {
     for (const std::string& done : loggedOnce_)

@@ -4,7 +4,9 @@
 #include "src/factory/CarPartManager.h"
 #include "src/framework/OxMessageT.h"
 
-void MachineCallBack::Awake() { machineRelation = GetComponent<MachineRelation>(); }
+void MachineCallBack::Awake() {
+    machineRelation = GetComponent<MachineRelation>();
+}
 
 int MachineCallBack::Station() const {
     MachineRelation* r = machineRelation.Get();
@@ -30,9 +32,10 @@ void MachineCallBack::MachineK_Init() {
         LogOnce("noslot", "'" + name() + "': no MachineRelation; the slot takes no car bodies");
         return;
     }
-    Oxbow::OxMessageT::Instance().RegisterEvent_M(Transformation(r->DetailOfIndiaMachine),
-                                                  Oxbow::OxMessageT::MessageDelegateCar(this, &MachineCallBack::GetTarget),
-                                                  Oxbow::DelegeteType::SINGULAR);
+    Oxbow::OxMessageT::Instance().RegisterEvent_M(
+        Transformation(r->DetailOfIndiaMachine),
+        Oxbow::OxMessageT::MessageDelegateCar(this, &MachineCallBack::GetTarget),
+        Oxbow::DelegeteType::SINGULAR);
 }
 
 void MachineCallBack::GetTarget(gh::SceneObject* handed) {

@@ -22,7 +22,9 @@ public:
 
     void Awake() override;
     void Update() override;
-    std::string Transformation(const Oxbow::EnumKey& value) override { return Oxbow::SecondMapKeyName(value); }
+    std::string Transformation(const Oxbow::EnumKey& value) override {
+        return Oxbow::SecondMapKeyName(value);
+    }
 
     void IndiaFindTriggerPointWhenEnd(TypeOfIndiaMachine station);
     void MachineK_Init();

@@ -5,7 +5,9 @@
 #include "src/factory/LevelDataManager.h"
 #include "src/framework/OxMessageT.h"
 
-void MachineCallbackBase::Awake() { machineProperty = GetComponent<MachineProperties>(); }
+void MachineCallbackBase::Awake() {
+    machineProperty = GetComponent<MachineProperties>();
+}
 
 int MachineCallbackBase::Station() const {
     MachineProperties* p = machineProperty.Get();
@@ -33,7 +35,8 @@ void MachineCallbackBase::MachineK_Init_M() {
     }
     Oxbow::OxMessageT::Instance().RegisterEvent_M(
         Transformation_M(p->DetailMachineType),
-        Oxbow::OxMessageT::MessageDelegateCar(this, &MachineCallbackBase::GetTarget_M), Oxbow::DelegeteType::SINGULAR);
+        Oxbow::OxMessageT::MessageDelegateCar(this, &MachineCallbackBase::GetTarget_M),
+        Oxbow::DelegeteType::SINGULAR);
 }
 
 void MachineCallbackBase::GetTarget_M(gh::SceneObject* handed) {
@@ -92,7 +95,9 @@ void Machine5_::ShowOrHide_M() {
     ShowSlotPart("Bone033", false);
     ShowCarChildren("ShowOrHide_M", {6, 7}, true);
 }
-void Machine5_::ShowOrHidetmp() { ShowSlotPart("G_01", true); }
+void Machine5_::ShowOrHidetmp() {
+    ShowSlotPart("G_01", true);
+}
 void Machine5_::ShowOrHidetmp2() {
     ShowSlotPart("G_01", false);
     ShowSlotPart("Bone033", true);
@@ -104,7 +109,9 @@ void Machine6_::ShowOrHide_M() {
     ShowSlotPart("Bone058", false);
     ShowCarChildren("ShowOrHide_M", {5, 8}, true);
 }
-void Machine6_::ShowOrHidetmp() { ShowSlotPart("G_01", true); }
+void Machine6_::ShowOrHidetmp() {
+    ShowSlotPart("G_01", true);
+}
 void Machine6_::ShowOrHidetmp2() {
     ShowSlotPart("G_01", false);
     ShowSlotPart("Bone058", true);
@@ -117,7 +124,8 @@ void Machine7_::RenderPart() {
     }
     RandomMaterial* list = randomMaterial.Get();
     if (!list || list->RenderMaterialList.empty()) {
-        LogOnce("nomaterials", "'" + name() + "': the painting station has no body colours (RandomMaterial); skipped");
+        LogOnce("nomaterials",
+                "'" + name() + "': the painting station has no body colours (RandomMaterial); skipped");
         return;
     }
     gh::MeshRenderer* r = CarChildRenderer("RenderPart", 3);
@@ -128,8 +136,8 @@ void Machine7_::RenderPart() {
 }
 
 void Machine7_::ChangeParticleColor() {
-    DrawSpray("Bone088/penqi", "Bone089/penqi", particleSystem_root, particleSystem_root2, particleSystem_effect1,
-              particleSystem_effect2, tmpColor);
+    DrawSpray("Bone088/penqi", "Bone089/penqi", particleSystem_root, particleSystem_root2,
+              particleSystem_effect1, particleSystem_effect2, tmpColor);
     Invoke("ChangeColor", 1.0f);
 }
 

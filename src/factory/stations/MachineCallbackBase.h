@@ -24,7 +24,9 @@ public:
 
     void Awake() override;
     void Update() override;
-    std::string Transformation_M(const Oxbow::EnumKey& value) override { return Oxbow::FirstMapKeyName(value); }
+    std::string Transformation_M(const Oxbow::EnumKey& value) override {
+        return Oxbow::FirstMapKeyName(value);
+    }
 
     void FindTriggerPointWhenEnd(MachineType station);
     // The initialiser every station's script runs (MachineK_Init_M): listens for its slot's key.

@@ -18,12 +18,15 @@ void StationScriptBase::LogOnce(std::string_view what, const std::string& line) 
 
 gh::SceneObject* StationScriptBase::CarFor(std::string_view operation) {
     gh::SceneObject* car = HandedCar();
-    if (!car) LogOnce(std::string("nocar-") + std::string(operation),
-                      "'" + name() + "': " + std::string(operation) + " with no car body handed over; skipped");
+    if (!car)
+        LogOnce(std::string("nocar-") + std::string(operation),
+                "'" + name() + "': " + std::string(operation) + " with no car body handed over; skipped");
     return car;
 }
 
-void StationScriptBase::KeepHome(gh::SceneObject* car) { homeParent_ = car ? car->transform()->parent() : nullptr; }
+void StationScriptBase::KeepHome(gh::SceneObject* car) {
+    homeParent_ = car ? car->transform()->parent() : nullptr;
+}
 
 void StationScriptBase::MoveCar(std::string_view operation, Axis axis, bool local, float to, float seconds) {
     gh::SceneObject* car = CarFor(operation);
@@ -31,14 +34,21 @@ void StationScriptBase::MoveCar(std::string_view operation, Axis axis, bool loca
     gh::Transform& t = *car->transform();
     gh::Tween tween;
     switch (axis) {
-        case Axis::X: tween = local ? gh::Tween::LocalMoveX(t, to, seconds) : gh::Tween::MoveX(t, to, seconds); break;
-        case Axis::Y: tween = local ? gh::Tween::LocalMoveY(t, to, seconds) : gh::Tween::MoveY(t, to, seconds); break;
-        case Axis::Z: tween = local ? gh::Tween::LocalMoveZ(t, to, seconds) : gh::Tween::MoveZ(t, to, seconds); break;
+        case Axis::X:
+            tween = local ? gh::Tween::LocalMoveX(t, to, seconds) : gh::Tween::MoveX(t, to, seconds);
+            break;
+        case Axis::Y:
+            tween = local ? gh::Tween::LocalMoveY(t, to, seconds) : gh::Tween::MoveY(t, to, seconds);
+            break;
+        case Axis::Z:
+            tween = local ? gh::Tween::LocalMoveZ(t, to, seconds) : gh::Tween::MoveZ(t, to, seconds);
+            break;
     }
     tween.SetTarget(car);
 }
 
-void StationScriptBase::MoveCarChild(std::string_view operation, int child, Axis axis, float to, float seconds) {
+void StationScriptBase::MoveCarChild(std::string_view operation, int child, Axis axis, float to,
+                                     float seconds) {
     gh::SceneObject* car = CarFor(operation);
     if (!car) return;
     if (child >= car->transform()->childCount()) {
@@ -53,7 +63,8 @@ void StationScriptBase::MoveCarChild(std::string_view operation, int child, Axis
     tween.SetTarget(t.gameObject());
 }
 
-void StationScriptBase::ShowCarChildren(std::string_view operation, std::initializer_list<int> children, bool show) {
+void StationScriptBase::ShowCarChildren(std::string_view operation, std::initializer_list<int> children,
+                                        bool show) {
     gh::SceneObject* car = CarFor(operation);
     if (!car) return;
     for (int n : children) {
@@ -105,7 +116,8 @@ void StationScriptBase::SetCarParent(gh::SceneObject* parent) {
     car->transform()->SetParent(parent ? parent->transform() : nullptr, true);
 }
 
-void StationScriptBase::MaterialOnChildren(std::string_view operation, const std::shared_ptr<gh::Material>& material) {
+void StationScriptBase::MaterialOnChildren(std::string_view operation,
+                                           const std::shared_ptr<gh::Material>& material) {
     gh::SceneObject* car = CarFor(operation);
     if (!car) return;
     for (int i = 0; i < car->transform()->childCount(); ++i) {
@@ -113,13 +125,15 @@ void StationScriptBase::MaterialOnChildren(std::string_view operation, const std
         if (gh::MeshRenderer* r = part->GetComponent<gh::MeshRenderer>())
             r->SetMaterial(material);
         else
-            LogOnce("renderer-" + part->name, "'" + name() + "': car part '" + part->name + "' has no renderer; skipped");
+            LogOnce("renderer-" + part->name,
+                    "'" + name() + "': car part '" + part->name + "' has no renderer; skipped");
     }
 }
 
-void StationScriptBase::DrawSpray(std::string_view nozzle1, std::string_view nozzle2, gh::Ref<gh::Transform>& root1,
-                                  gh::Ref<gh::Transform>& root2, gh::Ref<gh::ParticleSystem>& effect1,
-                                  gh::Ref<gh::ParticleSystem>& effect2, gh::Color& tmpColor) {
+void StationScriptBase::DrawSpray(std::string_view nozzle1, std::string_view nozzle2,
+                                  gh::Ref<gh::Transform>& root1, gh::Ref<gh::Transform>& root2,
+                                  gh::Ref<gh::ParticleSystem>& effect1, gh::Ref<gh::ParticleSystem>& effect2,
+                                  gh::Color& tmpColor) {
     root1 = transform()->Find(nozzle1);
     root2 = transform()->Find(nozzle2);
     effect1 = root1 ? root1->gameObject()->GetComponent<gh::ParticleSystem>() : nullptr;
@@ -132,8 +146,9 @@ void StationScriptBase::DrawSpray(std::string_view nozzle1, std::string_view noz
                                                                         {effect2.Get(), nozzle2}};
     for (const auto& [ps, path] : nozzles) {
         if (!ps) {
-            LogOnce(std::string("nozzle-") + std::string(path),
-                    "'" + name() + "': no spray nozzle \"" + std::string(path) + "\" with a particle system; skipped");
+            LogOnce(std::string("nozzle-") + std::string(path), "'" + name() + "': no spray nozzle \"" +
+                                                                    std::string(path) +
+                                                                    "\" with a particle system; skipped");
             continue;
         }
         ps->startColor = tmpColor;
@@ -156,8 +171,9 @@ void StationScriptBase::FinishCar(std::string_view operation, int station, std::
                                   const std::function<void()>& stationOneCredit) {
     gh::SceneObject* car = HandedCar();
     if (!car) {
-        LogOnce(std::string("end-") + std::string(operation),
-                "'" + name() + "': " + std::string(operation) + " with no car body handed over; nothing changes");
+        LogOnce(
+            std::string("end-") + std::string(operation),
+            "'" + name() + "': " + std::string(operation) + " with no car body handed over; nothing changes");
         return;
     }
     if (LineCar* body = car->GetComponent<LineCar>()) body->FinishStation(station);

@@ -140,3 +140,114 @@ TEST_F(SceneQueries, DontDestroyOnLoadOfAChildKeepsItsRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+struct IPing {
+    virtual ~IPing() = default;
+    virtual int Ping() const = 0;
+};
+// The interface is the second base, so it sits at an offset inside the object.
+class Pinger : public Marker, public IPing {
+public:
+    int Ping() const override { return value; }
+};
+
+// What the type queries must return: a walk of the active and kept scenes, depth first, each
+// object's components in the order added.
+template <class T>
+std::vector<T*> Walked(Engine& e, bool includeInactive) {
+    std::vector<T*> out;
+    struct W {
+        static void Visit(SceneObject& o, bool all, std::vector<T*>& out) {
+            if (!all && !o.activeInHierarchy()) return;
+            for (int i = 0; i < o.componentCount(); ++i)
+                if (auto* t = dynamic_cast<T*>(o.GetComponentAt(i))) out.push_back(t);
+            for (int i = 0; i < o.transform()->childCount(); ++i)
+                Visit(*o.transform()->GetChild(i)->gameObject(), all, out);
+        }
+    };
+    for (Scene* s : {e.sceneManager().GetActiveScene(), e.sceneManager().keptScene()})
+        for (SceneObject* r : s->GetRootGameObjects()) W::Visit(*r, includeInactive, out);
+    return out;
+}
+
+class TypeIndex : public gh::test::EngineFixture {};
+
+// The per-type index behind FindObjectsOfType stays in step with every change of hierarchy,
+// activity, components and scenes, in the walk's order.
+TEST_F(TypeIndex, TypeQueriesFollowEveryChangeInWalkOrder) {
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* b = SceneObject::Create("B");
+    SceneObject* c = SceneObject::Create("C", a->transform());
+    SceneObject* d = SceneObject::Create("D", c->transform());
+    for (SceneObject* o : {a, b, c, d}) o->AddComponent<Marker>();
+    b->AddComponent<Pinger>();
+    d->AddComponent<Pinger>();
+    SceneObject* tmpl = nullptr;
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [] {}},
+        {"reparent", [&] { b->transform()->SetParent(d->transform()); }},
+        {"to root", [&] { c->transform()->SetParent(nullptr); }},
+        {"sibling order", [&] { c->transform()->SetAsFirstSibling(); }},
+        {"deactivate", [&] { a->SetActive(false); }},
+        {"activate", [&] { a->SetActive(true); }},
+        {"add component", [&] { a->AddComponent<Pinger>(); }},
+        {"add before", [&] { c->AddComponent<Special>(); }},
+        {"destroy component", [&] { Object::Destroy(a->GetComponent<Marker>()); }},
+        {"copy", [&] { tmpl = Object::Instantiate(*c); }},
+        {"destroy object", [&] { Object::Destroy(d); }},
+        {"kept", [&] { Object::DontDestroyOnLoad(tmpl); }},
+        {"new child", [&] { SceneObject::Create("E", c->transform())->AddComponent<Special>(); }},
+        {"frame end", [&] { engine.Step(1.0f / 60.0f); }},
+    };
+    for (const auto& change : changes) {
+        change.apply();
+        for (bool all : {false, true}) {
+            EXPECT_EQ(Object::FindObjectsOfType<Marker>(all), Walked<Marker>(engine, all)) << change.what;
+            EXPECT_EQ(Object::FindObjectsOfType<IPing>(all), Walked<IPing>(engine, all)) << change.what;
+            EXPECT_EQ(Object::CountObjectsOfType<Special>(all),
+                      static_cast<int>(Walked<Special>(engine, all).size()))
+                << change.what;
+            auto walked = Walked<Transform>(engine, all);
+            EXPECT_EQ(Object::FindObjectOfType<Transform>(all), walked.empty() ? nullptr : walked.front())
+                << change.what;
+        }
+    }
+    // An interface at an offset comes back as the right object.
+    for (IPing* p : Object::FindObjectsOfType<IPing>()) EXPECT_EQ(p->Ping(), 0);
+    SceneObject* p = SceneObject::Create("P");
+    p->AddComponent<Pinger>()->value = 7;
+    IPing* direct = p->GetComponent<IPing>();
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(direct->Ping(), 7);
+    EXPECT_EQ(direct, dynamic_cast<IPing*>(p->GetComponent<Pinger>()));
+    EXPECT_EQ(p->GetComponent<Special>(), nullptr);
+}
+
+TEST_F(TypeIndex, ScenesLoadedAndLeftAreQueriedOnlyWhileActive) {
+    engine.sceneManager().AddScene("Next", [](Scene&) {
+        SceneObject::Create("InNext")->AddComponent<Special>();
+        return true;
+    });
+    SceneObject::Create("Old")->AddComponent<Special>();
+    SceneObject* kept = SceneObject::Create("Kept");
+    kept->AddComponent<Special>();
+    Object::DontDestroyOnLoad(kept);
+    auto op = engine.sceneManager().LoadSceneAsync("Next");
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(Object::CountObjectsOfType<Special>(), 2) << "the scene being built is out of sight";
+    for (int i = 0; i < 5 && !op->isDone(); ++i) engine.Step(1.0f / 60.0f);
+    ASSERT_TRUE(op->isDone());
+    auto found = Object::FindObjectsOfType<Special>();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->name(), "InNext");
+    EXPECT_EQ(found[1]->name(), "Kept");
+}
+
+}  // namespace
