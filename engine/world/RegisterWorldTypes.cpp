@@ -2,6 +2,8 @@
 
 #include "engine/input/Gestures.h"
 #include "engine/world/FixedStep.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/Rigidbody.h"
 
 namespace gh {
 
@@ -17,6 +19,8 @@ void RegisterWorldTypes(TypeRegistry& registry) {
     registry.Register<PinchZoom>("PinchZoom");
     registry.Register<DragPan>("DragPan");
     registry.Register<FixedUpdateBehaviour>("FixedUpdateBehaviour");
+    registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<Rigidbody>("Rigidbody");
     // Gestures pick the world object under a press through the main camera.
     Gestures::SetPicker([](Vec2 screen) -> SceneObject* {
         std::optional<RaycastHit> hit = WorldPointerRaycast(screen);

@@ -2,6 +2,8 @@
 
 #include "src/camera/CameraCtrlt.h"
 #include "src/camera/devtools/DebugManager.h"
+#include "src/camera/devtools/DrawBesizerLine.h"
+#include "src/camera/devtools/TestScripts.h"
 #include "src/camera/gesture/CameraManager.h"
 #include "src/camera/ortho/CameraK.h"
 #include "src/camera/input/InputController.h"
@@ -13,6 +15,19 @@
 void RegisterCameraTypes(gh::TypeRegistry& registry) {
     registry.Register<CameraCtrlt>("CameraCtrlt");
     registry.Register<DebugManager>("DebugManager");
+    registry.Register<DrawBesizerLine>("DrawBesizerLine");
+    registry.Register<TestGym>("TestGym");
+    registry.Register<TestAddMoney>("TestAddMoney");
+    registry.Register<TestGx>("TestGx");
+    registry.Register<TestButtonLong>("TestButtonLong");
+    registry.Register<TestButtonSay>("TestButtonSay");
+    registry.Register<TestClickMachineManager>("TestClickMachineManager");
+    registry.Register<TestRigidbody>("TestRigidbody");
+    registry.Register<TestSwitchLanguage>("TestSwitchLanguage");
+    registry.Register<TestCanvasShow>("TestCanvasShow");
+    registry.Register<TestMolven_Mono>("TestMolven_Mono");
+    registry.Register<TestUILogic>("TestUILogic");
+    registry.Register<TypeEnum>("TypeEnum");
     registry.Register<CameraRig>("CameraRig");
     registry.Register<CameraInitialState>("CameraInitialState");
     registry.Register<InputController>("InputController");

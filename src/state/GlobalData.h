@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -275,6 +276,7 @@ private:
     void SetActive(const gh::Ref<gh::SceneObject>& object, bool active, const char* what);
 
     CallbackList<>::Id loadDoneSubscription_ = 0;
+    std::set<std::int32_t> missingRoomsLogged_;  // rooms without a record, already logged
 
     bool HasRecord(std::string_view operation) const;
     void RaiseCurrencyChange();

@@ -173,7 +173,9 @@ float GlobalData::GetProgressTime(std::int32_t id) {
         if (room != rooms.end()) {
             t = room->second.time;
         } else {
-            gh::Log::Warning(std::string(what) + ": no room record for " + std::to_string(id) + ", using the default");
+            // A room not bought yet is the usual case: said once per room and map.
+            if (missingRoomsLogged_.insert(id).second)
+                gh::Log::Info(std::string(what) + ": no room record for " + std::to_string(id) + ", using the default");
         }
     } else if (id >= 301 && id <= 359) {
         std::int32_t lv = 1;

@@ -39,14 +39,29 @@ void ItemFlowIconUI::ReomveCDObj() {
     if (hub && hub->saveDomain) {
         auto& boosts = hub->saveDomain->recruitDict;
         auto it = boosts.find(showType);
-        if (it != boosts.end()) {
+        // A Number boost bought over the timed one stays: the icon ends only its own kind of record.
+        if (it != boosts.end() && it->second.effectType == RecruitEffectTypeEnum::Time) {
             boosts.erase(it);
-            const std::string key(gh::EnumInfo<TypeOfMessage>::Name(TypeOfMessage::DoseProgressImmediately));
+            // The same key as the purchase, so that what the boost raised is recomputed without it.
+            auto name = [](TypeOfMessage m) { return std::string(gh::EnumInfo<TypeOfMessage>::Name(m)); };
             Oxbow::OxMessageT& bus = Oxbow::OxMessageT::Instance();
-            if (showType == RecruitItemTypeEnum::InstanceJiaGong) {
-                bus.SendMessage(key + "11", "");
-            } else if (showType == RecruitItemTypeEnum::InstanceEnter) {
-                for (const char* entrance : {"301", "302", "303", "304", "305"}) bus.SendMessage(key + entrance, "");
+            const char* entrances[] = {"301", "302", "303", "304", "305"};
+            switch (showType) {
+                case RecruitItemTypeEnum::Move:
+                case RecruitItemTypeEnum::Sale: bus.SendMessage(name(TypeOfMessage::UpdateNPCSpeed), ""); break;
+                case RecruitItemTypeEnum::JiaGong: bus.SendMessage(name(TypeOfMessage::UpdateProgressTime) + "11", ""); break;
+                case RecruitItemTypeEnum::Enter:
+                    for (const char* e : entrances) bus.SendMessage(name(TypeOfMessage::UpdateProgressTime) + e, "");
+                    break;
+                case RecruitItemTypeEnum::TmpWorker:
+                    bus.SendMessage(name(TypeOfMessage::UpdateTempWorkerCount), "");
+                    break;
+                case RecruitItemTypeEnum::InstanceEnter:
+                    for (const char* e : entrances) bus.SendMessage(name(TypeOfMessage::DoseProgressImmediately) + e, "");
+                    break;
+                case RecruitItemTypeEnum::InstanceJiaGong:
+                    bus.SendMessage(name(TypeOfMessage::DoseProgressImmediately) + "11", "");
+                    break;
             }
         }
     }
@@ -78,6 +93,8 @@ ItemFlowIconUI* Canvas_FlowIcon::GetAvailableIcon(std::int32_t itemType) {
         }
         if (static_cast<std::int32_t>(bound->showType) == itemType) return bound;
     }
+    gh::Log::Warning("Canvas_FlowIcon: every countdown icon is taken; boost " + std::to_string(itemType) +
+                     " gets none");
     return nullptr;
 }
 

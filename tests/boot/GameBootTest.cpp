@@ -66,44 +66,7 @@ TEST_F(GameBootTest, TheBootSceneWiresTheLoadingScreen) {
     EXPECT_NE(gh::SceneObject::Find("UICamera"), nullptr);
 }
 
-class MapSceneTest : public BootFixture, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(MapSceneTest, TheFirstFormOfAMapShowsAFloorAndNineStationsToTheMainCamera) {
-    ASSERT_TRUE(engine.sceneManager().LoadScene(GetParam()));
-    Step();
-    gh::SceneObject* gui = gh::SceneObject::Find("GUI");
-    ASSERT_NE(gui, nullptr);
-    EXPECT_NE(gui->transform()->Find("normal"), nullptr);
-    EXPECT_NE(gui->transform()->Find("popup"), nullptr);
-    gh::SceneObject* uiCamera = gh::SceneObject::Find("UICamera");
-    ASSERT_NE(uiCamera, nullptr);
-    EXPECT_NE(uiCamera->GetComponent<gh::Camera>(), nullptr);
-    gh::Camera* main = gh::Camera::main();
-    ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->gameObject()->scene(), engine.sceneManager().GetActiveScene());
-    EXPECT_NE(main->gameObject(), uiCamera);
-
-    gh::SceneObject* factory = gh::SceneObject::Find("Factory");
-    ASSERT_NE(factory, nullptr);
-    std::vector<std::string> parts = {"Floor"};
-    for (int i = 1; i <= 9; ++i) parts.push_back("Station" + std::to_string(i));
-    for (const std::string& part : parts) {
-        gh::Transform* t = factory->transform()->Find(part);
-        ASSERT_NE(t, nullptr) << part;
-        auto* renderer = t->gameObject()->GetComponent<gh::MeshRenderer>();
-        ASSERT_NE(renderer, nullptr) << part;
-        ASSERT_NE(renderer->sharedMaterial(), nullptr) << part;
-        EXPECT_NE(renderer->sharedMaterial()->color, gh::Color::white()) << part;
-        gh::Vec3 v = main->WorldToViewportPoint(t->position());
-        EXPECT_GT(v.z, 0.0f) << part;
-        EXPECT_TRUE(v.x > 0.05f && v.x < 0.95f && v.y > 0.05f && v.y < 0.95f)
-            << part << " at " << v.x << ", " << v.y;
-    }
-    EXPECT_NE(TestSound::Existing(), nullptr);
-}
-
-// The first map's real factory is checked in tests/content/scene.
-INSTANTIATE_TEST_SUITE_P(Maps, MapSceneTest, ::testing::Values("india_new"));
+// Both maps' real factories are checked in tests/content/scene.
 
 TEST_F(GameBootTest, EverySoundTheGamePlaysHasAClip) {
     for (const char* sound : kGameSounds) {

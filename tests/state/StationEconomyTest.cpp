@@ -188,6 +188,14 @@ TEST_F(StationEconomyTest, ProgressTimeOverEveryIdRange) {
     EXPECT_EQ(hub->GetProgressTime(101), 0.0f);  // never below 0
 }
 
+// Every seat of a room not bought yet asks for its time; the missing record is said once.
+TEST_F(StationEconomyTest, AMissingRoomRecordIsLoggedOnce) {
+    record->restRoomDict.clear();
+    gh::LogCapture log;
+    for (int i = 0; i < 50; ++i) hub->GetProgressTime(102);
+    EXPECT_EQ(log.Count("no room record for 102"), 1);
+}
+
 TEST_F(StationEconomyTest, TopLevelTimes) {
     auto lounge = BuildingRow("休息室1");
     lounge->value2 = 20;

@@ -14,6 +14,7 @@ void RunAllChecks(Checker& c) {
     CheckFirstMapScene(c);
     CheckFirstMapTemplates(c);
     CheckFirstMapRoutes(c);
+    CheckSecondMapScene(c);
     CheckCanvases(c);
 }
 

@@ -57,5 +57,6 @@ void RunAllChecks(Checker& c);
 void CheckFirstMapScene(Checker& c);
 void CheckFirstMapTemplates(Checker& c);
 void CheckFirstMapRoutes(Checker& c);
+void CheckSecondMapScene(Checker& c);
 
 }  // namespace contentcheck

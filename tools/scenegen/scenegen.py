@@ -27,6 +27,7 @@ import map1  # noqa: E402
 from scenegen_base import WIDTH, box, cyl, dump, flat_dump, mat, obj, particles, point, renderer, vec  # noqa: E402,F401
 import assets  # noqa: E402
 import routes  # noqa: E402
+import map2gen  # noqa: E402
 
 # ---------------------------------------------------------------------------------------------------
 # The car line
@@ -559,6 +560,7 @@ def outputs():
         files[CONTENT / (path + ".json")] = dump(doc) + "\n"
     for name, (r, g, b) in sorted(mats.items()):
         files[CONTENT / "Materials" / "AI" / f"{name}.mat.json"] = flat_dump({"color": vec(r, g, b, 1)}) + "\n"
+    files.update(map2gen.outputs())  # the second map's files
     return files
 
 
