@@ -10,7 +10,11 @@
 #include "src/agents/actions/AnimationActions.h"
 #include "src/agents/actions/EffectActions.h"
 #include "src/agents/anim/PlayerCtrl.h"
+#include "src/agents/links/BoardingLinks.h"
 #include "src/agents/links/LinkBase.h"
+#include "src/agents/links/TransferLinks.h"
+#include "src/agents/reveal/LvUpTargets.h"
+#include "src/agents/spawners/AIPool.h"
 #include "src/agents/links/LinkGroupMustPass.h"
 #include "src/agents/links/LinkGroupSelector.h"
 #include "src/agents/links/MovementLinks.h"
@@ -50,6 +54,23 @@ void RegisterAgentsTypes(gh::TypeRegistry& registry) {
     registry.Register<LinkRotateEnable>("LinkRotateEnable");
     registry.Register<LinkSpeedChange>("LinkSpeedChange");
     registry.Register<LinkRotateDisable>("LinkRotateDisable");
+    registry.Register<LinkGetOnNotify>("LinkGetOnNotify");
+    registry.Register<LinkGetOnWaiting>("LinkGetOnWaiting");
+    registry.Register<LinkGetOnDestroy>("LinkGetOnDestroy");
+    registry.Register<LinkSpawnAI>("LinkSpawnAI");
+    registry.Register<LinkSpawnAIGetOn>("LinkSpawnAIGetOn");
+    registry.Register<LinkTransferStart>("LinkTransferStart");
+    registry.Register<LinkTransferEnd>("LinkTransferEnd");
+    registry.Register<AIPool>("AIPool");
+    registry.Register<AIPoolAuto>("AIPoolAuto");
+    registry.Register<AIPoolAutoTrigger>("AIPoolAutoTrigger");
+    registry.Register<ActionCarPoolAuto>("ActionCarPoolAuto");
+    registry.Register<ActionTempWorker>("ActionTempWorker");
+    registry.Register<LvUpMachineTargets>("LvUpMachineTargets");
+    registry.Register<LvUpTargetGroups>("LvUpTargetGroups");
+    registry.Register<LvUpTargets>("LvUpTargets");
+    registry.Register<LvUpTargetsLevel>("LvUpTargetsLevel");
+    registry.Register<LvUpPath>("LvUpPath");
     registry.Register<ActionBase>("ActionBase");
     registry.Register<ActionAnimMachine>("ActionAnimMachine");
     registry.Register<ActionAnimMachineIndia>("ActionAnimMachineIndia");

@@ -161,6 +161,9 @@ public:
     int GetReachCount(TargetEnum id) const;
     void UpdateNPCSpeed(const std::string& text);
     void DestroySelf();
+    // A freshly spawned agent whose first group had nothing to give asks again every second; after
+    // `giveUpAfter` seconds it goes back to its pool (logged).
+    void RetryFirstStepIfWaiting(float giveUpAfter = 60.0f);
     // Makes `id` the agent's next route step. Steps already walked are dropped first, so the route
     // does not grow without bound; the steps still ahead are unchanged.
     void InsertNextGroup(TargetEnum id);
@@ -194,6 +197,7 @@ private:
     gh::Routine FacingAfterMove(bool reverse);
     gh::Routine StopCarAfterWait();
     gh::Routine DestroyNextFrame();
+    gh::Routine RetryFirstStep(float giveUpAfter);
 
     gh::nav::PathRequester::CallbackId pathCallback_ = 0;
     bool searchFailLogged_ = false;

@@ -203,3 +203,24 @@ gh::Routine OxAILerp::DestroyNextFrame() {
     for (const auto& [id, count] : OriginCanReachMultipleTimesDic) CanReachMultipleTimesDic[id] = count;
     Oxbow::OxPool::Instance().Destory(gameObject());
 }
+
+void OxAILerp::RetryFirstStepIfWaiting(float giveUpAfter) {
+    if (AIState == AIStateEnum::Waiting) StartRoutine(RetryFirstStep(giveUpAfter));
+}
+
+gh::Routine OxAILerp::RetryFirstStep(float giveUpAfter) {
+    float waited = 0.0f;
+    while (AIState == AIStateEnum::Waiting) {
+        co_await gh::Wait::Seconds(1.0f);
+        waited += 1.0f;
+        if (AIState != AIStateEnum::Waiting) co_return;
+        MoveToNextTarget(false);
+        if (AIState == AIStateEnum::ToTarget) co_return;
+        if (waited >= giveUpAfter) {
+            gh::Log::Warning("OxAILerp '" + name() + "': its first group gave it nothing for " +
+                             std::to_string(static_cast<int>(waited)) + " s; back to its pool");
+            DestroySelf();
+            co_return;
+        }
+    }
+}

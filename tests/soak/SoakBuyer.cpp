@@ -44,15 +44,18 @@ void SoakBuyer::Step(GlobalData& hub, double seconds) {
             break;
         }
     }
-    // Small purchases spend at most a share of the coins held, each at most a share of the next station.
+    // Small purchases spend a share of what came in since the last look, each at most a share of the
+    // next station's price; the rest is saved for that station.
     const double coins = hub.GetMoney().ToDouble();
-    double allowance = coins * smallShare;
+    double allowance = std::max(0.0, coins - lastCoins_) * smallShare + carry_;
     const double cap = next ? next->ToDouble() * smallShare : coins;
     for (;;) {
         const double before = hub.GetMoney().ToDouble();
         if (!BuySmall(hub, gh::BigInt(static_cast<std::int64_t>(std::min(allowance, cap))))) break;
         allowance -= before - hub.GetMoney().ToDouble();
     }
+    carry_ = std::min(allowance, cap);
+    lastCoins_ = hub.GetMoney().ToDouble();
 }
 
 // The build screen's purchase: pay, open the level, mark the slot built, give the station its record,
@@ -78,6 +81,7 @@ bool SoakBuyer::BuildNext(GlobalData& hub, double seconds) {
                                              ItemUpgradeUIDomain::NewStation(row.name, row.id, 1));
         Send("CameraMoveBounds", "");
         milestones_.stationBuilt[row.id] = seconds;
+        lastCoins_ = hub.GetMoney().ToDouble();
         ++milestones_.purchases;
         return true;
     }

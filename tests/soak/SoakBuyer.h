@@ -33,4 +33,6 @@ private:
     bool BuySmall(GlobalData& hub, const gh::BigInt& budget);
 
     Milestones milestones_;
+    double lastCoins_ = 0.0;  // coins after the last look
+    double carry_ = 0.0;      // allowance not yet spent
 };

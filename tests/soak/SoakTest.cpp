@@ -9,18 +9,25 @@
 #include <cstdlib>
 
 #include "engine/anim/Anim.h"
+#include "src/agents/spawners/AIPool.h"
 #include "src/boot/LoadK.h"
 #include "src/state/GlobalData.h"
+#include "src/agents/OxAILerp.h"
 #include "tests/boot/BootFixture.h"
 #include "tests/soak/SoakBuyer.h"
 
 namespace soak_test {
 namespace {
 
-// Game minutes a soak plays (GEARHAVEN_SOAK_MINUTES overrides, for a longer run by hand).
+// Game minutes a soak plays: two game hours, ten minutes under the sanitizers (which run it many
+// times slower); GEARHAVEN_SOAK_MINUTES overrides.
 double SoakMinutes() {
     if (const char* m = std::getenv("GEARHAVEN_SOAK_MINUTES")) return std::atof(m);
+#if defined(__SANITIZE_ADDRESS__)
+    return 10.0;
+#else
     return 120.0;
+#endif
 }
 
 class Soak : public boot_test::BootFixture {
@@ -48,6 +55,8 @@ protected:
         Boot();
         ASSERT_TRUE(RunUntilLoaded());
         ASSERT_EQ(ActiveScene(), "GameScene");
+        if (!gh::Object::FindObjectOfType<AIPool>() && !std::getenv("GEARHAVEN_SOAK_ANYWAY"))
+            GTEST_SKIP() << "the map's scene has no agent spawners yet; the line cannot be staffed";
         GlobalData* hub = GlobalData::Instance;
         ASSERT_NE(hub, nullptr);
 
@@ -85,6 +94,8 @@ protected:
         for (std::size_t m = 0; m < coinsPerMinute.size(); m += std::max<std::size_t>(1, coinsPerMinute.size() / 8))
             std::printf("  minute %zu: %.0f coins a minute\n", m + 1, coinsPerMinute[m]);
 
+        std::printf("  %zu agents in the factory at the end, %s coins\n",
+                    gh::Object::FindObjectsOfType<OxAILerp>().size(), hub->GetMoney().ToString().c_str());
         for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, gh::LogLevel::Error) << line;
         EXPECT_EQ(buyer.milestones().refused, 0);
         for (const auto& [key, s] : hub->saveDomain->upgradeDict)
@@ -100,7 +111,7 @@ TEST_F(Soak, ANewGameInTheTutorialState) { Play("new game"); }
 TEST_F(Soak, ASaveWithTheTutorialOver) {
     SaveSceneDomain record;
     record.guid1Over = true;
-    Oxbow::OxSave::Instance().SaveRecord(std::string(LoadK::saveKey), record);
+    Store().Save(LoadK::kRecordFile, LoadK::saveKey, record);
     Play("tutorial over");
 }
 

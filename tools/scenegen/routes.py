@@ -210,10 +210,11 @@ def rooms(net):
             seats.append(net.point(f"Seat{i + 1}", pos, [
                 comp("TargetPoint"), selector(seconds), a, progress(rid, seconds), counter(count)]))
         exitp = net.point("Door", (cx + sx / 2 + 1.0, 0, cz), [comp("TargetPoint"), selector(0.0)])
-        out.append(net.group(f"{target}Entr", [entr], nexts=[target], angry="ExitMP"))
-        out.append(net.group(target, seats, nexts=[f"{target}Exit"], angry="ExitMP",
-                             extra=[comp("LvUpTargets", TargetType=lv, Index=index)]))
-        out.append(net.group(f"{target}Exit", [exitp], nexts=["Factory", "ExitMP"], angry="ExitMP"))
+        # the room's door, seats and way out open with its first unit
+        reveal = [comp("LvUpTargets", TargetType=lv, Index=index)]
+        out.append(net.group(f"{target}Entr", [entr], nexts=[target], angry="ExitMP", extra=reveal))
+        out.append(net.group(target, seats, nexts=[f"{target}Exit"], angry="ExitMP", extra=reveal))
+        out.append(net.group(f"{target}Exit", [exitp], nexts=["Factory", "ExitMP"], angry="ExitMP", extra=reveal))
     return out
 
 
