@@ -26,13 +26,14 @@ void Exponents(benchmark::internal::Benchmark* b) {
 void BM_serializeNumber(benchmark::State& state) {
     const BigInt v = BigInt::Parse(AmountText(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(OxNumber::serializeNumber(v));
-    state.SetLabel(OxNumber::serializeNumber(v));
+    state.SetLabel(OxNumber::serializeNumber(v) + " (goal: under 200 ns)");
 }
 BENCHMARK(BM_serializeNumber)->Apply(Exponents);
 
 void BM_serializeNumberFromText(benchmark::State& state) {
     const std::string text = AmountText(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(OxNumber::serializeNumber(std::string_view(text)));
+    state.SetLabel("goal: under 200 ns");
 }
 BENCHMARK(BM_serializeNumberFromText)->Apply(Exponents);
 

@@ -1,8 +1,11 @@
-// One full save of a late-game record: serialise, encipher, write (synced, renamed).
+// One full save of a late-game record: serialise, encipher, write (synced, renamed); the part of
+// a timed save that runs on the frame thread (goal: under 1 ms). The full save is the writer
+// thread's work; the store compares the file with the document it holds instead of parsing it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/platform/SaveStore.h"
@@ -118,5 +121,18 @@ void BM_LoadLateGame(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_LoadLateGame)->Unit(benchmark::kMillisecond);
+
+// What a timed save does on the frame thread: a snapshot of the record that shares nothing with
+// the live one, handed to the writer (which serialises, enciphers and writes it on its thread).
+void BM_SaveFrameThreadPart(benchmark::State& state) {
+    const SaveSceneDomain root = LateGame();
+    for (auto _ : state) {
+        auto copy = std::make_shared<SaveSceneDomain>(root.Snapshot());
+        benchmark::DoNotOptimize(copy);
+    }
+    state.counters["goal_ms"] = 1.0;
+}
+BENCHMARK(BM_SaveFrameThreadPart)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -103,6 +104,49 @@ int LogCapture::Count(std::string_view text) const {
 void LogCapture::Clear() {
     std::lock_guard lock(mutex_);
     lines_.clear();
+}
+
+std::string Log::Outside(std::string_view text, std::size_t maxBytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(std::min(text.size(), maxBytes) + 16);
+    std::size_t i = 0;
+    while (i < text.size() && i < maxBytes) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // A whole UTF-8 character of 2 to 4 bytes passes as it is.
+        std::size_t len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 1;
+        if (c >= 0x80 && len > 1) {
+            bool whole = i + len <= text.size() && i + len <= maxBytes;
+            for (std::size_t k = 1; whole && k < len; ++k)
+                whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+            // C1 controls (U+0080 to U+009F) are escaped like the others.
+            if (whole && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) whole = false;
+            if (whole) {
+                out.append(text.substr(i, len));
+                i += len;
+                continue;
+            }
+            if (!whole && i + len > maxBytes && i + len <= text.size()) break;  // cut before a split character
+        }
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+        ++i;
+    }
+    if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 }  // namespace gh

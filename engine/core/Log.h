@@ -2,6 +2,7 @@
 // Engine log: three levels, any number of sinks. The default sink writes to stderr;
 // tests capture lines with LogCapture.
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -21,6 +22,11 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+
+    // Text that comes from outside (server replies, codes, messages), fit for one log line: at
+    // most `maxBytes` of it (never half a character; the full length is noted after "..."),
+    // with control characters, backslashes and bytes that are no UTF-8 written as escapes.
+    static std::string Outside(std::string_view text, std::size_t maxBytes = 200);
 
     // Lines below this level are not written to stderr (sinks still see every line).
     static void SetConsoleLevel(LogLevel level);

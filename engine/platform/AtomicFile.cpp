@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -81,6 +82,12 @@ bool KeepPrevious(const std::filesystem::path& file, const std::filesystem::path
     return true;
 }
 
+// Whether `path` lies inside `folder` (both canonical).
+bool Inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::filesystem::path rel = path.lexically_relative(folder);
+    return !rel.empty() && *rel.begin() != ".." && rel != ".";
+}
+
 }  // namespace
 
 std::filesystem::path AtomicFile::TempPathOf(const std::filesystem::path& file) {
@@ -116,21 +123,68 @@ AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& file, std
     return WriteResult::Written;
 }
 
-AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& file) {
+AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& file, std::size_t maxBytes) {
     ReadResult result;
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never blocks (a FIFO), never follows a link out of the file's folder, reads regular files only.
+    std::filesystem::path target = file;
+    int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0 && errno == ELOOP) {
+        std::error_code ec;
+        std::filesystem::path resolved = std::filesystem::canonical(file, ec);
+        std::filesystem::path folder = std::filesystem::canonical(
+            file.has_parent_path() ? file.parent_path() : std::filesystem::path("."), ec);
+        if (ec || resolved.empty() || !Inside(resolved, folder)) {
+            result.status = ReadStatus::NotRegular;
+            result.error = file.string() + " is a link that leads out of its folder";
+            return result;
+        }
+        target = resolved;
+        fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    }
     if (fd < 0) {
         if (errno == ENOENT) {
             result.status = ReadStatus::Missing;
+        } else if (errno == ELOOP || errno == ENXIO) {
+            result.status = ReadStatus::NotRegular;
+            result.error = file.string() + " is not a regular file";
         } else {
             result.status = ReadStatus::Failed;
             result.error = ErrnoText("cannot open", file);
         }
         return result;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.status = ReadStatus::Failed;
+        result.error = ErrnoText("cannot read", file);
+        ::close(fd);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.status = ReadStatus::NotRegular;
+        result.error = file.string() + " is not a regular file";
+        return result;
+    }
+    if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) <= maxBytes)
+        result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        std::size_t room = maxBytes - std::min(maxBytes, result.bytes.size());
+        if (room == 0) {
+            // One byte more tells a file of exactly the limit from a larger one.
+            char extra;
+            ssize_t n = ::read(fd, &extra, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n > 0) {
+                ::close(fd);
+                result.status = ReadStatus::TooLarge;
+                result.error = file.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+                return result;  // bytes holds the first maxBytes
+            }
+            break;
+        }
+        ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             result.status = ReadStatus::Failed;

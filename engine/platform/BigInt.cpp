@@ -115,6 +115,12 @@ constexpr std::uint64_t kInt64MinMagnitude = std::uint64_t{1} << 63;
 
 }  // namespace
 
+std::optional<BigInt::DecimalText> BigInt::ScanDecimal(std::string_view text) noexcept {
+    std::optional<Decimal> d = Scan(text);
+    if (!d) return std::nullopt;
+    return DecimalText{d->negative, d->digits};
+}
+
 std::optional<BigInt> BigInt::TryParse(std::string_view text) noexcept {
     std::optional<Decimal> d = Scan(text);
     if (!d) return std::nullopt;

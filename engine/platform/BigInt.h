@@ -75,6 +75,13 @@ public:
     static BigInt Parse(std::string_view text);
     // The same grammar without raising.
     static std::optional<BigInt> TryParse(std::string_view text) noexcept;
+    // What Parse reads, without making the number: the sign and the digits without leading
+    // zeros (empty for zero), or empty when Parse would refuse the text.
+    struct DecimalText {
+        bool negative = false;
+        std::string_view digits;
+    };
+    static std::optional<DecimalText> ScanDecimal(std::string_view text) noexcept;
 
     // Exact conversion, truncating toward zero (every float and double beyond 2^53 is already an
     // integer and converts digit for digit). NaN and infinities have no integer value: the Try forms

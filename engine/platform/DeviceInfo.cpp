@@ -101,7 +101,7 @@ std::string DeviceInfo::UniqueId(const std::filesystem::path& dataFolder) {
     if (auto it = known.find(dataFolder); it != known.end()) return it->second;
 
     const std::filesystem::path file = dataFolder / kInstallIdFile;
-    AtomicFile::ReadResult stored = AtomicFile::Read(file);
+    AtomicFile::ReadResult stored = AtomicFile::Read(file, 4096);  // an id is a few dozen bytes
     std::string id = stored.status == AtomicFile::ReadStatus::Ok ? Trim(stored.bytes) : std::string();
     if (!IsInstallId(id)) {
         if (stored.status == AtomicFile::ReadStatus::Ok)

@@ -8,6 +8,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/ShortHash.h"
 
 namespace gh {
 
@@ -81,19 +82,26 @@ void Prefs::DeleteAll() {
     Store();
 }
 
+Prefs::Batch::~Batch() {
+    if (--prefs_.batchDepth_ == 0 && prefs_.pending_) prefs_.Store();
+}
+
 void Prefs::Load() {
-    AtomicFile::ReadResult file = AtomicFile::Read(file_);
+    AtomicFile::ReadResult file = AtomicFile::Read(file_, kMaxFileBytes);
     if (file.status == AtomicFile::ReadStatus::Missing) return;
-    if (file.status == AtomicFile::ReadStatus::Failed) {
+    if (file.status == AtomicFile::ReadStatus::Failed || file.status == AtomicFile::ReadStatus::NotRegular) {
         Log::Warning("Stored settings not read: " + file.error);
         return;
     }
-    std::optional<Json> json = ParseJson(file.bytes);
+    std::optional<Json> json;
+    if (file.status == AtomicFile::ReadStatus::Ok) json = ParseJson(file.bytes);
     if (!json || !json->is_object()) {
-        // Kept aside so that the next change does not silently replace it.
+        // Kept aside (one copy per content, at most kMaxFileBytes of it) so that the next change
+        // does not silently replace it.
         std::filesystem::path aside = file_;
-        aside += ".damaged";
-        AtomicFile::Write(aside, file.bytes);
+        aside += ".damaged-" + ShortHash(file.bytes).substr(1);
+        std::error_code ec;
+        if (!std::filesystem::exists(aside, ec)) AtomicFile::Write(aside, file.bytes);
         Log::Warning("Stored settings " + file_.string() +
                      " are damaged; starting empty, a copy is kept as " + aside.filename().string());
         return;
@@ -115,6 +123,11 @@ void Prefs::Load() {
 
 void Prefs::Store() const {
     if (file_.empty()) return;
+    if (batchDepth_ > 0) {
+        pending_ = true;
+        return;
+    }
+    pending_ = false;
     Json json = Json::object();
     for (const auto& [key, value] : values_) {
         if (const auto* text = std::get_if<std::string>(&value))

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -108,50 +109,52 @@ bool SaveStore::FileExists(std::string_view name) const {
 }
 
 bool SaveStore::KeyExists(std::string_view name, std::string_view key) {
-    std::optional<Document> document = Read(name);
+    const Document* document = Read(name);
     return document && document->entries.contains(std::string(key));
 }
 
 std::vector<std::string> SaveStore::Keys(std::string_view name) {
     std::vector<std::string> keys;
-    if (std::optional<Document> document = Read(name)) {
+    if (const Document* document = Read(name)) {
         for (const auto& [key, entry] : document->entries.items()) keys.push_back(key);
     }
     return keys;
 }
 
 std::optional<Json> SaveStore::LoadValue(std::string_view name, std::string_view key, std::string_view type) {
-    std::optional<Document> document = Read(name);
+    const Document* document = Read(name);
     if (!document) return std::nullopt;
     auto it = document->entries.find(std::string(key));
     if (it == document->entries.end()) return std::nullopt;
     const std::string stored = (*it)["type"].get<std::string>();
     if (stored != type)
         throw SaveTypeMismatch(std::string(name), std::string(key), stored, std::string(type));
-    return std::move((*it)["value"]);
+    return (*it)["value"];  // the store keeps its document
 }
 
 void SaveStore::SaveValue(std::string_view name, std::string_view key, std::string_view type, Json value) {
-    std::optional<Document> existing = Read(name);
-    const bool existed = existing.has_value();
+    Document* existing = Read(name);
+    const bool existed = existing != nullptr;
     Document document = existed ? std::move(*existing)
                                 : Document{SaveFileCodec::NewHeader(settings_.iterations), Json::object()};
     Json entry = Json::object();
     entry["type"] = std::string(type);
     entry["value"] = std::move(value);
     document.entries[std::string(key)] = std::move(entry);
-    Write(name, document, existed);
+    Write(name, std::move(document), existed);
 }
 
 bool SaveStore::DeleteKey(std::string_view name, std::string_view key) {
-    std::optional<Document> document = Read(name);
-    if (!document || !document->entries.contains(std::string(key))) return false;
-    document->entries.erase(std::string(key));
-    Write(name, *document, true);
+    Document* cached = Read(name);
+    if (!cached || !cached->entries.contains(std::string(key))) return false;
+    Document document = std::move(*cached);
+    document.entries.erase(std::string(key));
+    Write(name, std::move(document), true);
     return true;
 }
 
 bool SaveStore::DeleteFile(std::string_view name) {
+    Forget(name);
     std::error_code ec;
     bool removed = std::filesystem::remove(FilePath(name), ec);
     if (ec) throw SaveIoError("cannot delete " + FilePath(name).string() + ": " + ec.message());
@@ -159,14 +162,14 @@ bool SaveStore::DeleteFile(std::string_view name) {
 }
 
 bool SaveStore::CopyFile(std::string_view from, std::string_view to) {
-    AtomicFile::ReadResult source = AtomicFile::Read(FilePath(from));
-    if (source.status == AtomicFile::ReadStatus::Missing) return false;
-    if (source.status == AtomicFile::ReadStatus::Failed) throw SaveIoError(source.error);
+    std::optional<std::string> source = ReadBytes(FilePath(from));
+    if (!source) return false;
+    Forget(to);
     EnsureFolder();
     std::string error;
     AtomicFile::WriteOptions options;
     options.beforeReplace = settings_.beforeReplace;
-    if (AtomicFile::Write(FilePath(to), source.bytes, options, &error) == AtomicFile::WriteResult::Failed) {
+    if (AtomicFile::Write(FilePath(to), *source, options, &error) == AtomicFile::WriteResult::Failed) {
         throw SaveIoError(error);
     }
     return true;
@@ -174,14 +177,13 @@ bool SaveStore::CopyFile(std::string_view from, std::string_view to) {
 
 bool SaveStore::CreateBackup(std::string_view name) {
     const std::filesystem::path path = FilePath(name);
-    AtomicFile::ReadResult current = AtomicFile::Read(path);
-    if (current.status == AtomicFile::ReadStatus::Missing) return false;
-    if (current.status == AtomicFile::ReadStatus::Failed) throw SaveIoError(current.error);
-    Decode(path, current.bytes);  // a damaged file never replaces the backup
+    std::optional<std::string> current = ReadBytes(path);
+    if (!current) return false;
+    Decode(path, *current);  // a damaged file never replaces the backup
     std::string error;
     AtomicFile::WriteOptions options;
     options.beforeReplace = settings_.beforeReplace;
-    if (AtomicFile::Write(BackupPath(name), current.bytes, options, &error) ==
+    if (AtomicFile::Write(BackupPath(name), *current, options, &error) ==
         AtomicFile::WriteResult::Failed) {
         throw SaveIoError(error);
     }
@@ -190,35 +192,69 @@ bool SaveStore::CreateBackup(std::string_view name) {
 
 bool SaveStore::RestoreBackup(std::string_view name) {
     const std::filesystem::path backupPath = BackupPath(name);
-    AtomicFile::ReadResult backup = AtomicFile::Read(backupPath);
-    if (backup.status == AtomicFile::ReadStatus::Missing) return false;
-    if (backup.status == AtomicFile::ReadStatus::Failed) throw SaveIoError(backup.error);
-    Decode(backupPath, backup.bytes);  // a damaged backup is not restored
+    std::optional<std::string> backup = ReadBytes(backupPath);
+    if (!backup) return false;
+    Decode(backupPath, *backup);  // a damaged backup is not restored
 
     // A damaged current file is kept aside before the backup replaces it.
     const std::filesystem::path path = FilePath(name);
-    AtomicFile::ReadResult current = AtomicFile::Read(path);
-    if (current.status == AtomicFile::ReadStatus::Ok) {
-        try {
-            Decode(path, current.bytes);
-        } catch (const SaveFileDamaged&) {
-        }
+    Forget(name);
+    try {
+        if (std::optional<std::string> current = ReadBytes(path)) Decode(path, *current);
+    } catch (const SaveFileDamaged&) {
     }
     std::string error;
     AtomicFile::WriteOptions options;
     options.beforeReplace = settings_.beforeReplace;
-    if (AtomicFile::Write(path, backup.bytes, options, &error) == AtomicFile::WriteResult::Failed) {
+    if (AtomicFile::Write(path, *backup, options, &error) == AtomicFile::WriteResult::Failed) {
         throw SaveIoError(error);
     }
     return true;
 }
 
-std::optional<SaveStore::Document> SaveStore::Read(std::string_view name) {
+std::optional<std::string> SaveStore::ReadBytes(const std::filesystem::path& path) {
+    AtomicFile::ReadResult file = AtomicFile::Read(path, kMaxFileBytes);
+    switch (file.status) {
+        case AtomicFile::ReadStatus::Ok:
+            return std::move(file.bytes);
+        case AtomicFile::ReadStatus::Missing:
+            return std::nullopt;
+        case AtomicFile::ReadStatus::Failed:
+            throw SaveIoError(file.error);
+        case AtomicFile::ReadStatus::NotRegular:
+            Log::Error("Save file " + path.string() + " is not a regular file; it is not read");
+            throw SaveFileDamaged(path, SaveFileDamaged::Reason::NotASaveFile, {});
+        case AtomicFile::ReadStatus::TooLarge:
+            Damaged(path, file.bytes, SaveFileDamaged::Reason::NotASaveFile,
+                    "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+    }
+    throw SaveIoError(file.error);
+}
+
+SaveStore::Document* SaveStore::Read(std::string_view name) {
     const std::filesystem::path path = FilePath(name);
-    AtomicFile::ReadResult file = AtomicFile::Read(path);
-    if (file.status == AtomicFile::ReadStatus::Missing) return std::nullopt;
-    if (file.status == AtomicFile::ReadStatus::Failed) throw SaveIoError(file.error);
-    return Decode(path, file.bytes);
+    auto cached = std::find_if(cache_.begin(), cache_.end(), [&](const auto& c) { return c.first == name; });
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadBytes(path);
+    } catch (...) {
+        Forget(name);
+        throw;
+    }
+    if (!bytes) {
+        Forget(name);
+        return nullptr;
+    }
+    // The same bytes as last time: the document in memory is the file's.
+    if (cached != cache_.end() && cached->second.bytes == *bytes) return &cached->second.document;
+    Forget(name);
+    Document document = Decode(path, *bytes);
+    cache_.emplace_back(std::string(name), Cached{std::move(*bytes), std::move(document)});
+    return &cache_.back().second.document;
+}
+
+void SaveStore::Forget(std::string_view name) {
+    std::erase_if(cache_, [&](const auto& c) { return c.first == name; });
 }
 
 SaveStore::Document SaveStore::Decode(const std::filesystem::path& path, const std::string& bytes) {
@@ -238,11 +274,13 @@ SaveStore::Document SaveStore::Decode(const std::filesystem::path& path, const s
     return document;
 }
 
-void SaveStore::Write(std::string_view name, const Document& document, bool keepPrevious) {
+void SaveStore::Write(std::string_view name, Document&& kept, bool keepPrevious) {
+    // Kept in memory only when the write went through; else the file is read again next time.
+    Forget(name);
     EnsureFolder();
     std::string bytes;
     try {
-        bytes = SaveFileCodec::Encode(DumpJson(document.entries), document.header, KeyFor(document.header));
+        bytes = SaveFileCodec::Encode(DumpJson(kept.entries), kept.header, KeyFor(kept.header));
     } catch (const std::runtime_error& e) {
         throw SaveIoError(e.what());
     }
@@ -250,9 +288,10 @@ void SaveStore::Write(std::string_view name, const Document& document, bool keep
     if (keepPrevious) options.keepPreviousAs = BackupPath(name);
     options.beforeReplace = settings_.beforeReplace;
     std::string error;
-    if (AtomicFile::Write(FilePath(name), bytes, options, &error) == AtomicFile::WriteResult::Failed) {
-        throw SaveIoError(error);
-    }
+    AtomicFile::WriteResult result = AtomicFile::Write(FilePath(name), bytes, options, &error);
+    if (result == AtomicFile::WriteResult::Failed) throw SaveIoError(error);
+    if (result == AtomicFile::WriteResult::Written)
+        cache_.emplace_back(std::string(name), Cached{std::move(bytes), std::move(kept)});
 }
 
 const SaveFileCodec::Key& SaveStore::KeyFor(const SaveFileCodec::Header& header) {
@@ -265,6 +304,7 @@ const SaveFileCodec::Key& SaveStore::KeyFor(const SaveFileCodec::Header& header)
 
 void SaveStore::Damaged(const std::filesystem::path& path, const std::string& bytes,
                         SaveFileDamaged::Reason reason, std::string_view detail) {
+    // `bytes` is at most kMaxFileBytes: ReadBytes reads no further.
     std::filesystem::path copy = path;
     copy += ".damaged-" + ShortHash(bytes);
     std::error_code ec;

@@ -13,11 +13,15 @@
 //     <name>.sav.bak             the backup: the previous good file, kept at every write and
 //                                by CreateBackup; RestoreBackup copies it back
 //     <name>.sav.damaged-<hash>  a copy of a file found damaged, made before anything else
+//                                (at most kMaxFileBytes of it)
 //
 // A damaged file (truncated, not a save file, failing its check, or holding a bad document)
 // raises SaveFileDamaged from every operation that reads it and is never overwritten by a
-// save: the caller restores the backup or deletes the file. Writes are whole-file and atomic.
-// One store is used from one thread.
+// save: the caller restores the backup or deletes the file. So is anything that is not a
+// regular file (a FIFO, a device, a link out of the folder), which is not read at all, and a
+// file larger than kMaxFileBytes. Writes are whole-file and atomic. The store keeps the last
+// document of each file it read or wrote and only compares the file's bytes with it before the
+// next use, instead of deciphering and parsing it again. One store is used from one thread.
 
 #include <filesystem>
 #include <optional>
@@ -76,6 +80,8 @@ public:
 class SaveStore {
 public:
     static constexpr std::string_view kExtension = ".sav";
+    // Far beyond any real save (a late game on both maps is well under 1 MiB).
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
     explicit SaveStore(SaveSettings settings);
 
@@ -121,9 +127,18 @@ private:
         Json entries;
     };
 
-    std::optional<Document> Read(std::string_view name);
+    struct Cached {
+        std::string bytes;  // the file as last read or written
+        Document document;
+    };
+
+    // The file's document (kept in the cache), null when the file is missing.
+    Document* Read(std::string_view name);
     Document Decode(const std::filesystem::path& path, const std::string& bytes);
-    void Write(std::string_view name, const Document& document, bool keepPrevious);
+    // Reads a file for the store: a missing file is null; refusals and failures raise.
+    std::optional<std::string> ReadBytes(const std::filesystem::path& path);
+    void Write(std::string_view name, Document&& document, bool keepPrevious);
+    void Forget(std::string_view name);
     const SaveFileCodec::Key& KeyFor(const SaveFileCodec::Header& header);
     [[noreturn]] void Damaged(const std::filesystem::path& path, const std::string& bytes,
                               SaveFileDamaged::Reason reason, std::string_view detail);
@@ -131,6 +146,7 @@ private:
 
     SaveSettings settings_;
     std::vector<std::pair<SaveFileCodec::Header, SaveFileCodec::Key>> keys_;  // derived keys by salt
+    std::vector<std::pair<std::string, Cached>> cache_;                      // by file name
 };
 
 }  // namespace gh

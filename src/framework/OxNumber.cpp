@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "src/framework/MoneyUnit.h"
@@ -131,7 +132,19 @@ std::string OxNumber::serializeNumber(const gh::BigInt& currency) {
 }
 
 std::string OxNumber::serializeNumber(std::string_view currency) {
-    return serializeNumber(DeserializeNumber(currency));
+    // The money text is read off the decimal digits, so a coin text is only checked, not made
+    // into a number first.
+    const std::optional<gh::BigInt::DecimalText> d = gh::BigInt::ScanDecimal(currency);
+    if (!d) return serializeNumber(DeserializeNumber(currency));  // throws the parser's error
+    if (d->digits.empty()) return "0";
+    if (!d->negative) return FormatMoney(d->digits);
+    char local[128];
+    if (d->digits.size() < sizeof local) {
+        local[0] = '-';
+        d->digits.copy(local + 1, d->digits.size());
+        return FormatMoney(std::string_view(local, d->digits.size() + 1));
+    }
+    return FormatMoney("-" + std::string(d->digits));
 }
 
 std::string OxNumber::GetTimeFormat(int allSec) {

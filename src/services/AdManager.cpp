@@ -108,7 +108,7 @@ void AdManager::LoadRewardAd() {
 }
 
 void AdManager::NativeToGame(const std::string& code) {
-    gh::Log::Info("NativeToGame: " + code);
+    gh::Log::Info("NativeToGame: " + gh::Log::Outside(code));
     NativeToGameOnThread(code);
 }
 

@@ -21,7 +21,7 @@ std::string Trimmed(std::string_view s) {
 }
 
 void LogResultCode(const std::string& code) {
-    gh::Log::Info("NativeToGame " + code);
+    gh::Log::Info("NativeToGame " + gh::Log::Outside(code));
 }
 
 gh::DesktopAdMode DesktopAdModeSetting() {

@@ -115,6 +115,7 @@ void OxNetworkUtil::Awake() {
         return;
     }
     const std::string& uid = services->Device().uniqueId;
+    gh::Prefs::Batch oneWrite(services->Prefs());  // the install id and the active days together
     services->Prefs().SetString(kUidKey, uid);
     AppDataManager::UID = services->Prefs().GetString(kUidKey);
     CountActiveDays();
@@ -202,7 +203,7 @@ void OxNetworkUtil::PostStart(std::int32_t sceneNum) {
                  NativeBridgeManager::SendUmengEvent("start_error");
                  self.isStarting = false;
              } else if (r.status == 200) {
-                 gh::Log::Info("Start 发送成功:" + r.text);
+                 gh::Log::Info("Start 发送成功:" + gh::Log::Outside(r.text));
                  NativeBridgeManager::SendUmengEvent("start_success");
                  self.isStarting = false;
                  self.isStartSuccess = true;
@@ -238,14 +239,14 @@ void OxNetworkUtil::PostGame(bool isGood, bool isFirstSend, bool isSendSave) {
              if (r.error != gh::WebError::None)
                  LogFailure("游戏数据", r);
              else if (r.status == 200)
-                 gh::Log::Info("游戏数据 发送成功:" + r.text);
+                 gh::Log::Info("游戏数据 发送成功:" + gh::Log::Outside(r.text));
          });
 }
 
 void OxNetworkUtil::PostAD(std::int32_t loc, std::int32_t plf, std::int32_t opt, std::int32_t errorCode,
                            const std::string& codeId, std::int32_t type) {
     if (DebugSet()) return;
-    gh::Log::Info("上报ttad" + codeId);
+    gh::Log::Info("上报ttad" + gh::Log::Outside(codeId));
     AppInfo common = MakeAppInfo(CurrentSceneNum());
     AdInfo ad;
     ad.loc = loc;
@@ -264,12 +265,12 @@ void OxNetworkUtil::PostAD(std::int32_t loc, std::int32_t plf, std::int32_t opt,
                  return;
              }
              if (r.status != 200 || r.text.empty()) return;
-             gh::Log::Info("广告数据 发送成功:" + r.text);
+             gh::Log::Info("广告数据 发送成功:" + gh::Log::Outside(r.text));
              AdParam reply;
              if (!gh::FromJsonText(r.text, reply, gh::JsonConvention::EmptyTexts())) return;
              if (!reply.data.codeId.empty()) {
                  AppDataManager::CODEID = reply.data.codeId;
-                 gh::Log::Info("codeId:" + AppDataManager::CODEID);
+                 gh::Log::Info("codeId:" + gh::Log::Outside(AppDataManager::CODEID));
              }
          });
 }
@@ -285,7 +286,7 @@ void OxNetworkUtil::PostCostData(std::int32_t type, std::int32_t opt) {
              if (r.error != gh::WebError::None)
                  LogFailure("钻石", r);
              else if (r.status == 200)
-                 gh::Log::Info("钻石 发送成功:" + r.text);
+                 gh::Log::Info("钻石 发送成功:" + gh::Log::Outside(r.text));
          });
 }
 

@@ -54,14 +54,14 @@ bool ReadReply(std::string_view what, const gh::WebResponse& r, Reply& reply) {
         gh::Log::Warning(std::string(what) + ": no usable reply (status " + std::to_string(r.status) + ")");
         return false;
     }
-    gh::Log::Info(std::string(what) + " 发送成功:" + r.text);
+    gh::Log::Info(std::string(what) + " 发送成功:" + gh::Log::Outside(r.text));
     if (!gh::FromJsonText(r.text, reply, gh::JsonConvention::Nulls())) {
         gh::Log::Warning(std::string(what) + ": the reply cannot be read");
         return false;
     }
     if (reply.busCode != 0) {
         gh::Log::Warning(std::string(what) + ": busCode " + std::to_string(reply.busCode) + " " +
-                         reply.busMsg);
+                         gh::Log::Outside(reply.busMsg));
         return false;
     }
     return true;

@@ -74,17 +74,17 @@ bool UsableGrant(const PrivilegeData& data) {
         case 1:
         case 2:
             if (PrivilegeManager::IsWholeAmount(data.num)) return true;
-            gh::Log::Warning("PrivilegeManager: the grant " + data.code + " has no usable amount \"" +
-                             data.num + "\"; refused");
+            gh::Log::Warning("PrivilegeManager: the grant " + gh::Log::Outside(data.code) + " has no usable amount \"" +
+                             gh::Log::Outside(data.num) + "\"; refused");
             return false;
         case 3:
         case 4:
             if (PrivilegeManager::IsWholeAmount(data.validTime)) return true;
-            gh::Log::Warning("PrivilegeManager: the grant " + data.code + " has no usable time \"" +
-                             data.validTime + "\"; refused");
+            gh::Log::Warning("PrivilegeManager: the grant " + gh::Log::Outside(data.code) + " has no usable time \"" +
+                             gh::Log::Outside(data.validTime) + "\"; refused");
             return false;
         default:
-            gh::Log::Warning("PrivilegeManager: the grant " + data.code + " is of no known kind " +
+            gh::Log::Warning("PrivilegeManager: the grant " + gh::Log::Outside(data.code) + " is of no known kind " +
                              std::to_string(data.type) + "; refused");
             return false;
     }
@@ -299,8 +299,8 @@ void PrivilegeManager::SetPrivilege(PrivilegeData& data) {
                 data.adFreePlaces.push_back(p);
             }
             if (data.adFreePlaces.empty()) {
-                gh::Log::Warning("PrivilegeManager: the grant " + data.code + " names no place (\"" +
-                                 data.moudle + "\")");
+                gh::Log::Warning("PrivilegeManager: the grant " + gh::Log::Outside(data.code) + " names no place (\"" +
+                                 gh::Log::Outside(data.moudle) + "\")");
                 return;
             }
         }

@@ -77,6 +77,10 @@ std::int32_t EconomyMath::ToInt32(double value, std::string_view what) {
     return IntOf(value, what);
 }
 
+float EconomyMath::Pow(float base, float exponent) {
+    return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
+}
+
 float EconomyMath::Divide(float num, float den, float guarded, std::string_view what) {
     return DivideOf(num, den, guarded, what);
 }

@@ -31,6 +31,10 @@ public:
     static std::int32_t ToInt32(float value, std::string_view what);
     static std::int32_t ToInt32(double value, std::string_view what);
 
+    // base^exponent in single precision, correctly rounded: the double-precision power rounded
+    // once to float (the C library's powf may land one float off for some inputs).
+    static float Pow(float base, float exponent);
+
     // num / den; a zero divisor logs an error and gives `guarded` instead.
     static float Divide(float num, float den, float guarded, std::string_view what);
     static double Divide(double num, double den, double guarded, std::string_view what);

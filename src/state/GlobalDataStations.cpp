@@ -211,7 +211,7 @@ float GlobalData::GetMaxLevelProgressTime(std::int32_t id) {
     } else if ((id >= 101 && id <= 104) || (id >= 201 && id <= 203)) {
         const char* name = id < 200 ? "休息室1" : "健身房1";
         if (auto row = config.GetJianZhuConfig(name)) {
-            t = row->value2 * ::powf(0.95f, ToFloat(row->maxLV));
+            t = row->value2 * EconomyMath::Pow(0.95f, ToFloat(row->maxLV));
         } else {
             gh::Log::Warning(std::string(what) + ": no building row " + name + ", using the default");
         }

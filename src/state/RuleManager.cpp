@@ -22,7 +22,7 @@ float F(std::int64_t v) {
 }
 
 float Powf(float base, float exponent) {
-    return ::powf(base, exponent);
+    return EconomyMath::Pow(base, exponent);
 }
 
 bool Missing(const void* row, std::string_view what) {

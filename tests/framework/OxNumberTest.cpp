@@ -133,7 +133,12 @@ TEST(OxNumber, MoneyTextAgreesWithStepByStepArithmetic) {
         const std::string expected = ReferenceMoneyText(v);
         if (expected.empty()) continue;
         ASSERT_EQ(OxNumber::serializeNumber(v), expected) << v;
+        ASSERT_EQ(OxNumber::serializeNumber(v.ToString()), expected) << "as a coin text: " << v;
     }
+    // The other spellings the strict parse takes read the same as the number.
+    for (const char* text : {" +000123456789 ", "-0", "+0", "\t0000\n", "-000001234", "  -1000  "})
+        EXPECT_EQ(OxNumber::serializeNumber(std::string_view(text)), OxNumber::serializeNumber(BigInt::Parse(text)))
+            << text;
 }
 
 TEST(OxNumber, DeserializeNumberIsTheStrictParse) {

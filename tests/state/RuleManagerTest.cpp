@@ -1,4 +1,5 @@
 // The balance formulas against hand-computed single-precision values.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -56,8 +57,18 @@ protected:
 };
 
 TEST(FloatPowers, AreSinglePrecision) {
-    EXPECT_EQ(::powf(1.02f, 10.0f), 1.218994140625f);
+    EXPECT_EQ(EconomyMath::Pow(1.02f, 10.0f), 1.218994140625f);
     EXPECT_EQ(static_cast<double>(1.02f), 1.0199999809265137);
+}
+
+// Every power of the balance formulas is the exact power of the float base and exponent rounded
+// once to float, checked against a wider computation over every level the tables reach.
+TEST(FloatPowers, AreCorrectlyRounded) {
+    for (float base : {1.02f, 1.07f, 1.1f, 1.15f, 2.25f, 0.95f})
+        for (int e = 0; e <= 1000; ++e) {
+            const float wide = static_cast<float>(std::pow(static_cast<long double>(base), static_cast<long double>(e)));
+            ASSERT_EQ(EconomyMath::Pow(base, static_cast<float>(e)), wide) << base << "^" << e;
+        }
 }
 
 TEST_F(RuleManagerTest, LevelCostShownIsTheChargedCost) {
@@ -269,6 +280,22 @@ TEST_F(RuleManagerTest, PopupRewards) {
         EXPECT_GE(dia, 101);
         EXPECT_LE(dia, 130);
     }
+    // Both ends of each range come up, and nothing outside them: 300 to 420 seconds, 101 to 130
+    // diamonds (a draw that stops short of an end, or passes it, fails here).
+    gh::LogCapture quiet;
+    int lo = 1 << 30, hi = -1, diaLo = 1 << 30, diaHi = -1;
+    for (int i = 0; i < 6000; ++i) {
+        const int s = static_cast<int>(RuleManager::GetPopupADawardCoin(nullptr).ToInt64() / 10);
+        lo = std::min(lo, s);
+        hi = std::max(hi, s);
+        const int dia = RuleManager::GetPopupADawardDia(nullptr);
+        diaLo = std::min(diaLo, dia);
+        diaHi = std::max(diaHi, dia);
+    }
+    EXPECT_EQ(lo, 300);
+    EXPECT_EQ(hi, 420);
+    EXPECT_EQ(diaLo, 101);
+    EXPECT_EQ(diaHi, 130);
 }
 
 TEST_F(RuleManagerTest, RewardByServerAnswers) {

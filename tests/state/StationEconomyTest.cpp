@@ -1,5 +1,6 @@
 // Sale money, made parts, the income window, work and passage times and the boost look-ups.
 #include "engine/core/Log.h"
+#include "src/state/EconomyMath.h"
 #include "src/state/RuleManager.h"
 #include "tests/state/HubFixture.h"
 
@@ -208,8 +209,8 @@ TEST_F(StationEconomyTest, TopLevelTimes) {
     table->JianZhuData = {lounge, gym, entrance};
     UseTable();
     EXPECT_EQ(hub->GetMaxLevelProgressTime(1), 6.0f - 0.3f * 9.0f);
-    EXPECT_EQ(hub->GetMaxLevelProgressTime(104), 20.0f * ::powf(0.95f, 10.0f));
-    EXPECT_EQ(hub->GetMaxLevelProgressTime(203), 30.0f * ::powf(0.95f, 2.0f));
+    EXPECT_EQ(hub->GetMaxLevelProgressTime(104), 20.0f * EconomyMath::Pow(0.95f, 10.0f));
+    EXPECT_EQ(hub->GetMaxLevelProgressTime(203), 30.0f * EconomyMath::Pow(0.95f, 2.0f));
     EXPECT_EQ(hub->GetMaxLevelProgressTime(350), 60.0f / (6.0f + 9.0f * 0.6f));
     EXPECT_EQ(hub->GetMaxLevelProgressTime(105), 12.0f);
     EXPECT_EQ(hub->GetMaxLevelProgressTime(2), 12.0f);  // no station record

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <sstream>
@@ -58,7 +61,14 @@ TEST(Prefs, DamagedFileIsKeptAsideAndStartsEmpty) {
     gh::Prefs prefs(file);
     EXPECT_FALSE(prefs.HasKey("activeDate"));
     EXPECT_TRUE(log.Contains("are damaged"));
-    EXPECT_EQ(ReadText(folder / "prefs.json.damaged"), "{\"activeDate\": 3, ");
+    // Each damaged content is kept under its own name, so a second damage keeps the first copy.
+    std::ofstream(file, std::ios::trunc) << "[1, 2";
+    gh::Prefs again(file);
+    std::vector<std::string> copies;
+    for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
+        if (e.path().filename().string().starts_with("prefs.json.damaged-")) copies.push_back(ReadText(e.path()));
+    std::sort(copies.begin(), copies.end());
+    EXPECT_EQ(copies, (std::vector<std::string>{"[1, 2", "{\"activeDate\": 3, "}));
 
     std::ofstream(file, std::ios::trunc) << R"({"a": 1.5, "b": 4294967296, "c": true, "d": 4})";
     gh::Prefs mixed(file);
@@ -86,3 +96,48 @@ TEST(Prefs, InMemoryNeverWritesAndDefaultFollowsTheDataFolder) {
 }
 
 }  // namespace
+
+TEST(Prefs, ABatchWritesOnceWhenItCloses) {
+    gh::test::TempFolder folder;
+    const auto file = folder / "prefs.json";
+    gh::Prefs prefs(file);
+    {
+        gh::Prefs::Batch batch(prefs);
+        prefs.SetString("appInfo_uid", "u1");
+        {
+            gh::Prefs::Batch inner(prefs);
+            prefs.SetInt("activeDate", 1);
+        }
+        prefs.SetInt("activeDateTime", 300);
+        EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written while a batch is open";
+        EXPECT_EQ(prefs.GetInt("activeDate"), 1) << "but every change reads back at once";
+    }
+    gh::Prefs read(file);
+    EXPECT_EQ(read.GetString("appInfo_uid"), "u1");
+    EXPECT_EQ(read.GetInt("activeDateTime"), 300);
+    const auto written = std::filesystem::last_write_time(file);
+    { gh::Prefs::Batch unchanged(prefs); }
+    EXPECT_EQ(std::filesystem::last_write_time(file), written) << "a batch without changes writes nothing";
+}
+
+TEST(Prefs, ASettingsFileThatIsNoRegularFileOrTooLargeIsNotRead) {
+    gh::test::TempFolder folder;
+    const auto file = folder / "prefs.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    gh::LogCapture log;
+    gh::Prefs fifo(file);  // would block forever if opened for reading as it is
+    EXPECT_FALSE(fifo.HasKey("activeDate"));
+    EXPECT_TRUE(log.Contains("not a regular file"));
+    std::filesystem::remove(file);
+
+    std::filesystem::create_symlink("/dev/zero", file);
+    gh::Prefs zero(file);
+    EXPECT_FALSE(zero.HasKey("activeDate"));
+    std::filesystem::remove(file);
+
+    std::string big = "{\"a\": \"" + std::string(gh::Prefs::kMaxFileBytes, 'x') + "\"}";
+    std::ofstream(file) << big;
+    gh::Prefs large(file);
+    EXPECT_FALSE(large.HasKey("a"));
+    EXPECT_TRUE(log.Contains("are damaged"));
+}

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <cstdint>
 #include <fstream>
@@ -297,6 +300,79 @@ TEST_F(SaveStoreTest, DefaultKeyDerivationAndAnUnusableFolder) {
     blocked.folder = folder / "plainfile" / "saves";
     gh::LogCapture log;
     EXPECT_THROW(gh::SaveStore(blocked).Save<std::int32_t>("ghvn", "n", 1), gh::SaveIoError);
+}
+
+}  // namespace
+
+namespace {
+
+// Files that are no save: each is refused as damaged at once, without blocking, without reading
+// more than the limit, and with at most the limit kept aside.
+TEST_F(SaveStoreTest, FilesThatAreNoSaveAreRefusedWithoutReadingThem) {
+    Saved(3);  // a good save elsewhere, to link to
+    const std::filesystem::path saves = folder.Path() / "saves";
+    const std::filesystem::path outside = folder.Path() / "outside.sav";
+    std::filesystem::copy_file(store.FilePath("ghvn"), outside);
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        bool keptCopy;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+        {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         false},
+        {"a link out of the folder", [&](const std::filesystem::path& p) { std::filesystem::create_symlink(outside, p); },
+         false},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, false},
+        {"a file beyond the limit",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p) << "x";
+             std::filesystem::resize_file(p, std::uintmax_t{1} << 30);  // 1 GiB, sparse
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path path = saves / "odd.sav";
+        c.make(path);
+        gh::SaveStore reader(Settings());
+        try {
+            reader.Load<Progress>("odd", "record");
+            ADD_FAILURE() << "read as a save";
+        } catch (const gh::SaveFileDamaged& e) {
+            EXPECT_EQ(e.KeptCopy().empty(), !c.keptCopy);
+            if (c.keptCopy) {
+                EXPECT_EQ(std::filesystem::file_size(e.KeptCopy()), gh::SaveStore::kMaxFileBytes);
+            }
+        }
+        EXPECT_THROW(reader.Save("odd", "record", Progress{}), gh::SaveFileDamaged) << "never written over";
+        EXPECT_TRUE(reader.DeleteFile("odd"));
+        for (const auto& copy : DamagedCopies(saves)) std::filesystem::remove(copy);
+    }
+    EXPECT_EQ(store.Load<Progress>("ghvn", "record")->level, 3);
+    // A link that stays inside the folder is followed.
+    std::filesystem::create_symlink(store.FilePath("ghvn"), saves / "alias.sav");
+    gh::SaveStore reader(Settings());
+    EXPECT_EQ(reader.Load<Progress>("alias", "record")->level, 3);
+}
+
+// The store keeps the document it wrote; a file changed behind its back is read again.
+TEST_F(SaveStoreTest, TheDocumentInMemoryFollowsTheFile) {
+    Saved(1);
+    gh::SaveStore other(Settings());
+    other.Save<std::string>("ghvn", "name", "second store");
+    EXPECT_EQ(store.Load<std::string>("ghvn", "name"), "second store");
+    EXPECT_EQ(store.Load<Progress>("ghvn", "record")->level, 1);
+    Saved(2);
+    EXPECT_EQ(other.Load<Progress>("ghvn", "record")->level, 2);
+    const std::string good = ReadBytes(store.FilePath("ghvn"));
+    std::string bad = good;
+    bad[bad.size() / 2] ^= 0x40;
+    WriteBytes(store.FilePath("ghvn"), bad);  // the same size, in place
+    EXPECT_THROW(store.Load<Progress>("ghvn", "record"), gh::SaveFileDamaged);
+    WriteBytes(store.FilePath("ghvn"), good);
+    EXPECT_EQ(store.Load<Progress>("ghvn", "record")->level, 2);
 }
 
 }  // namespace
