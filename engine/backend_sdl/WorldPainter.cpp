@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
 
@@ -56,7 +57,32 @@ void WorldPainter::Draw(const Painter& painter, bool labels) {
     Camera* camera = Camera::main();
     if (!camera) return;
     DrawMeshes(painter, *camera, labels);
+    DrawLines(painter, *camera);
     DrawParticles(painter, *camera);
+}
+
+// Line renderers as flat strips on top of the meshes, `width` world units wide.
+void WorldPainter::DrawLines(const Painter& painter, const Camera& camera) {
+    const Vec3 across = camera.transform()->right();
+    for (LineRenderer* line : Object::FindObjectsOfType<LineRenderer>()) {
+        if (!line->isActiveAndEnabled() || line->positionCount() < 2) continue;
+        const SDL_Color color = ToSdlColor(line->color);
+        const std::vector<Vec3>& pts = line->positions();
+        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+            const Vec3 a = camera.WorldToScreenPoint(pts[i]);
+            const Vec3 b = camera.WorldToScreenPoint(pts[i + 1]);
+            if (a.z < camera.nearClipPlane || b.z < camera.nearClipPlane) continue;
+            const float half =
+                0.5f * (camera.WorldToScreenPoint(pts[i] + across * line->width).xy() - a.xy()).magnitude();
+            Vec2 d = b.xy() - a.xy();
+            if (d.sqrMagnitude() <= 0.0f) continue;
+            d = d.normalized();
+            const Vec2 n{-d.y * half, d.x * half};
+            painter.Fan({painter.Out(a.xy() + n), painter.Out(b.xy() + n), painter.Out(b.xy() - n),
+                         painter.Out(a.xy() - n)},
+                        color);
+        }
+    }
 }
 
 void WorldPainter::DrawMeshes(const Painter& painter, const Camera& camera, bool labels) {

@@ -26,6 +26,7 @@ public:
 private:
     void DrawMeshes(const Painter& painter, const Camera& camera, bool labels);
     void DrawParticles(const Painter& painter, const Camera& camera);
+    void DrawLines(const Painter& painter, const Camera& camera);
 
     TextPainter& text_;
 };

@@ -82,6 +82,8 @@ TEST_F(CsvFiles, AnimationIndexByClass) {
 
 class Curve : public CameraFixture {
 protected:
+    // The shared point list outlives scenes (as the component keeps it): start each test empty.
+    void SetUp() override { DrawBesizerLine::lsPoint.clear(); }
     void TearDown() override { DrawBesizerLine::lsPoint.clear(); }
     DrawBesizerLine* MakeCurve(std::vector<Vec3> points, gh::Transform* marker) {
         auto* o = gh::SceneObject::Create("Curve");
