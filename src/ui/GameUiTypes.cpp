@@ -25,6 +25,7 @@
 #include "src/ui/buttons/ShouJiBack.h"
 #include "src/ui/screens/Canvas_ChangeSceneUI.h"
 #include "src/ui/screens/Canvas_DataGetUI.h"
+#include "src/ui/screens/Canvas_GengYiShiUI.h"
 #include "src/ui/screens/Canvas_TopUI.h"
 #include "src/ui/screens/Canvas_UpgradeUI.h"
 #include "src/ui/screens/Canvas_buildUI.h"
@@ -70,4 +71,5 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<Canvas_UpgradeUI>("Canvas_UpgradeUI");
     registry.Register<Canvas_DataGetUI>("Canvas_DataGetUI");
     registry.Register<ItemDataGetUI>("ItemDataGetUI");
+    registry.Register<Canvas_GengYiShiUI>("Canvas_GengYiShiUI");
 }
