@@ -24,8 +24,14 @@
 #include "src/ui/buttons/CpoyButtonWord.h"
 #include "src/ui/buttons/ShouJiBack.h"
 #include "src/ui/screens/Canvas_ChangeSceneUI.h"
+#include "src/ui/screens/Canvas_DataGetUI.h"
+#include "src/ui/screens/Canvas_GengYiShiUI.h"
 #include "src/ui/screens/Canvas_TopUI.h"
+#include "src/ui/screens/Canvas_UpgradeUI.h"
+#include "src/ui/screens/Canvas_buildUI.h"
 #include "src/ui/screens/Canvas_taskUI.h"
+#include "src/ui/screens/ItemBuildUI.h"
+#include "src/ui/screens/ItemDataGetUI.h"
 #include "src/ui/screens/ItemTaskUI.h"
 #include "src/ui/screens/itemCarUI.h"
 
@@ -60,4 +66,10 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<Canvas_FlowIcon>("Canvas_FlowIcon");
     registry.Register<ItemFlowIconUI>("ItemFlowIconUI");
     registry.Register<Canvas_offlineUI>("Canvas_offlineUI");
+    registry.Register<Canvas_buildUI>("Canvas_buildUI");
+    registry.Register<ItemBuildUI>("ItemBuildUI");
+    registry.Register<Canvas_UpgradeUI>("Canvas_UpgradeUI");
+    registry.Register<Canvas_DataGetUI>("Canvas_DataGetUI");
+    registry.Register<ItemDataGetUI>("ItemDataGetUI");
+    registry.Register<Canvas_GengYiShiUI>("Canvas_GengYiShiUI");
 }

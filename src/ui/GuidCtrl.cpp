@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/EnumInfo.h"
+#include "src/services/NativeBridgeManager.h"
 #include "src/state/GlobalData.h"
+#include "src/ui/screens/PelinData.h"
 
 void GuidCtrl::EnableGuid() {
     isGuiding = true;
@@ -17,6 +19,30 @@ void GuidCtrl::EnableGuid() {
 void GuidCtrl::DisableGuid() {
     if (isGuiding) gh::Log::Info("GuidCtrl: tutorial off");
     isGuiding = false;
+}
+
+void GuidCtrl::JudgeForPelin(int id, bool isBuild) {
+    switch (id) {
+        case 1: NativeBridgeManager::SendGuidEvent(PelinData::guid1); break;
+        case 12: NativeBridgeManager::SendGuidEvent(PelinData::guid2); break;
+        case 18: NativeBridgeManager::SendGuidEvent(PelinData::guid3); break;
+        case 24: NativeBridgeManager::SendGuidEvent(PelinData::guid4); break;
+        case 40: NativeBridgeManager::SendGuidEvent(PelinData::guid12); break;
+        case 103: NativeBridgeManager::SendGuidEvent(PelinData::guid5); break;
+        case 203: NativeBridgeManager::SendGuidEvent(PelinData::guid6); break;
+        default: break;
+    }
+    if (!isBuild) return;
+    const GlobalData* hub = GlobalData::Instance;
+    if (hub && hub->saveMultiDomain && hub->saveMultiDomain->sceneNum == 2) return;
+    switch (id) {
+        case 2: NativeBridgeManager::SendGuidEvent(PelinData::guid7); break;
+        case 3: NativeBridgeManager::SendGuidEvent(PelinData::guid8); break;
+        case 4: NativeBridgeManager::SendGuidEvent(PelinData::guid9); break;
+        case 5: NativeBridgeManager::SendGuidEvent(PelinData::guid10); break;
+        case 6: NativeBridgeManager::SendGuidEvent(PelinData::guid11); break;
+        default: break;
+    }
 }
 
 void GuidCtrl::SetGuidStepDes(GuidStepDesEnum stepDes, gh::Transform*) {

@@ -27,5 +27,9 @@ public:
 
     std::vector<GuidStepDesEnum> stepEvents;  // the events raised in this scene, in order
 
+    // The partner's event of a tutorial step (isBuild false, at each step entry) or of a building
+    // bought (isBuild true, with its build row id; first map only for the unlock events).
+    static void JudgeForPelin(int id, bool isBuild);
+
     static void Describe(gh::TypeBuilder<GuidCtrl>& t);
 };

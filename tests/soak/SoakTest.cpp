@@ -13,6 +13,7 @@
 #include "src/boot/LoadK.h"
 #include "src/state/GlobalData.h"
 #include "src/agents/OxAILerp.h"
+#include "src/agents/spawners/AIPool.h"
 #include "tests/boot/BootFixture.h"
 #include "tests/soak/SoakBuyer.h"
 
@@ -49,12 +50,12 @@ protected:
     }
 
     void Play(const char* what) {
-        if (!registry.Find("AIPoolAuto") && !std::getenv("GEARHAVEN_SOAK_ANYWAY"))
-            GTEST_SKIP() << "the agents' spawners are not in the game yet; the line cannot be staffed";
         gh::LogCapture log;
         Boot();
         ASSERT_TRUE(RunUntilLoaded());
         ASSERT_EQ(ActiveScene(), "GameScene");
+        if (gh::Object::FindObjectsOfType<AIPoolAuto>(true).empty() && !std::getenv("GEARHAVEN_SOAK_ANYWAY"))
+            GTEST_SKIP() << "the scene's spawners are not switched on yet; the line cannot be staffed";
         if (!gh::Object::FindObjectOfType<AIPool>() && !std::getenv("GEARHAVEN_SOAK_ANYWAY"))
             GTEST_SKIP() << "the map's scene has no agent spawners yet; the line cannot be staffed";
         GlobalData* hub = GlobalData::Instance;

@@ -1,6 +1,9 @@
 #include "tools/contentcheck/CanvasCheck.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -207,8 +210,32 @@ std::vector<std::string> CheckCanvas(gh::Engine& engine, std::string_view resour
     return problems;
 }
 
+// The station upgrade screen reads sub-stages 1 to 15 of every station of each map.
+static void CheckSubStageRows(const CanvasCheckContext& context, std::vector<std::string>& problems) {
+    for (const char* map : {"map1", "map2"}) {
+        const std::filesystem::path file = context.contentDir / "tables" / map / "UpgradeCanavsConfigData.tsv";
+        std::ifstream in(file);
+        std::string line;
+        if (!std::getline(in, line)) continue;  // no table of this map in this content
+        std::map<std::string, std::set<int>> stages;
+        while (std::getline(in, line)) {
+            std::vector<std::string> cells;
+            std::istringstream row(line);
+            for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+            if (cells.size() < 4) continue;
+            stages[cells[3]].insert(std::atoi(cells[1].c_str()));
+        }
+        for (const auto& [station, ids] : stages)
+            for (int id = 1; id <= 15; ++id)
+                if (!ids.count(id))
+                    problems.push_back(std::string("tables/") + map + "/UpgradeCanavsConfigData: station '" + station +
+                                       "' has no sub-stage row " + std::to_string(id));
+    }
+}
+
 std::vector<std::string> CheckAllCanvases(gh::Engine& engine, const CanvasCheckContext& context) {
     std::vector<std::string> problems;
+    CheckSubStageRows(context, problems);
     const std::filesystem::path folder = context.contentDir / "ui/canvas";
     std::set<std::string> absent;
     for (const std::string& line : ReadLines(context.contentDir / kAbsentList)) absent.insert(line);

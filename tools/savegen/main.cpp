@@ -1,7 +1,8 @@
 // savegen: writes a debug save "ghvn" into a data folder, so that the game can be started on a
 // chosen map without playing up to it.
 //
-//   savegen map2 DIR   a save that owns both maps and plays the second one (fresh records)
+//   savegen map2 DIR   a save whose first map is past its tutorial and that plays the second map,
+//                      arriving there for the first time
 //
 // The save is written with the same password setting as the game reads it with.
 #include <filesystem>
@@ -27,8 +28,11 @@ int main(int argc, char** argv) {
     gh::DataDir::Set(dir);
     SaveSceneDomain record;
     record.sceneNum = 2;
-    record.sceneDomainDict.emplace(1, GameDataDomain{});
-    record.sceneDomainDict.emplace(2, GameDataDomain{});
+    record.guid1Over = true;
+    GameDataDomain first;
+    first.sceneNum = 1;
+    first.guidDomain.isOverGuid = true;
+    record.sceneDomainDict.emplace(1, first);  // the second map's record is made on arrival
     try {
         gh::SaveStore store(Oxbow::OxSave::Instance().Settings());
         store.Save<std::string>("ghvn", "FileName", "ghvn");
