@@ -12,6 +12,7 @@
 #include "src/factory/EntranceManager.h"
 #include "src/factory/stations/MachineProperties.h"
 #include "tools/contentcheck/ContentCheck.h"
+#include "tools/contentcheck/MapSceneChecks.h"
 
 namespace contentcheck {
 namespace {
@@ -77,11 +78,7 @@ float DistanceToSegment(gh::Vec3 p, gh::Vec3 a, gh::Vec3 b) {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-std::string Where(const gh::SceneObject& o) {
-    std::string path = o.name;
-    for (gh::Transform* t = o.transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
-    return std::string(kScene) + ": " + path;
-}
+std::string Where(const gh::SceneObject& o) { return ScenePlace(kScene, o); }
 
 // Station clip events: names and argument kinds of the operations they call, the end event,
 // object arguments and curve paths under the slot.
@@ -243,27 +240,6 @@ void CheckEntranceManager(Checker& c, const Document& doc, const std::vector<gh:
         if (!*roots[i]) c.Problem(kScene, std::string("EntranceManager has no root ") + kKindRoots[i]);
 }
 
-// Creation order: the hub first, the scene set-up next (its registry must hear the save's replay),
-// the record manager last. The engine creates by execution order, then by file order.
-void CheckCreationOrder(Checker& c, const Document& doc) {
-    const char* const kOrder[] = {"GlobalData", "EntranceManager", "RecordManager"};
-    std::vector<std::pair<int, int>> keys;
-    int index = 0;
-    std::map<std::string, std::pair<int, int>> found;
-    doc.Walk([&](gh::SceneObject& o) {
-        ++index;
-        for (int i = 0; i < o.componentCount(); ++i)
-            if (const gh::Component* comp = o.GetComponentAt(i))
-                if (const gh::TypeInfo* t = c.types().TypeOf(*comp))
-                    for (const char* name : kOrder)
-                        if (t->name == name && !found.count(name)) found[name] = {t->order, index};
-    });
-    for (const char* name : kOrder)
-        if (!found.count(name)) c.Problem(kScene, std::string("no ") + name + " in the scene");
-    for (size_t i = 0; i + 1 < std::size(kOrder); ++i)
-        if (found.count(kOrder[i]) && found.count(kOrder[i + 1]) && !(found[kOrder[i]] < found[kOrder[i + 1]]))
-            c.Problem(kScene, std::string(kOrder[i]) + " must be created before " + kOrder[i + 1]);
-}
 
 }  // namespace
 
@@ -271,33 +247,13 @@ void CheckFirstMapScene(Checker& c) {
     const Document* doc = c.Scene(kScene);
     if (!doc) return;
 
-    // Stages: the registry opens level n by showing stages 1..n and the second child of stage n.
-    std::vector<gh::SceneObject*> levels = doc->Tagged("All_L");
-    if (levels.size() != 1) c.Problem(kScene, "want one object tagged All_L, found " + std::to_string(levels.size()));
-    if (!levels.empty()) {
-        gh::Transform* root = levels[0]->transform();
-        if (root->childCount() < kStations) c.Problem(Where(*levels[0]), "fewer than nine stages");
-        for (int i = 0; i < root->childCount(); ++i)
-            if (root->GetChild(i)->childCount() < 2)
-                c.Problem(Where(*root->GetChild(i)->gameObject()), "a stage needs a second child (its line end)");
-    }
-
-    // The car path.
-    std::vector<gh::Transform*> path;
-    std::vector<gh::SceneObject*> points = doc->Tagged("AllMovePoint");
-    if (points.size() != 1)
-        c.Problem(kScene, "want one object tagged AllMovePoint, found " + std::to_string(points.size()));
-    if (!points.empty()) {
-        gh::Transform* root = points[0]->transform();
-        for (int i = 0; i < root->childCount(); ++i) path.push_back(root->GetChild(i));
-        if (static_cast<int>(path.size()) != kPathPoints)
-            c.Problem(Where(*points[0]), std::to_string(path.size()) + " path points, want 33");
-    }
+    CheckStages(c, *doc, kScene, kStations);
+    std::vector<gh::Transform*> path = CheckPath(c, *doc, kScene, kPathPoints);
 
     CheckSlots(c, *doc, path);
     CheckSlotIds(c, *doc);
     CheckEntranceManager(c, *doc, path);
-    CheckCreationOrder(c, *doc);
+    CheckCreationOrder(c, *doc, kScene, "EntranceManager");
 
     if (!doc->Named("CarList")) c.Problem(kScene, "no object named CarList (parent of the car bodies)");
     for (const char* root : kKindRoots)

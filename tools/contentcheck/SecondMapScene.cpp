@@ -12,6 +12,7 @@
 #include "src/factory/IndiaEntranceManager.h"
 #include "src/factory/stations/MachineRelation.h"
 #include "tools/contentcheck/ContentCheck.h"
+#include "tools/contentcheck/MapSceneChecks.h"
 
 namespace contentcheck {
 namespace {
@@ -58,11 +59,7 @@ float DistanceToSegment(gh::Vec3 p, gh::Vec3 a, gh::Vec3 b) {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-std::string Where(const gh::SceneObject& o) {
-    std::string path = o.name;
-    for (gh::Transform* t = o.transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
-    return std::string(kScene) + ": " + path;
-}
+std::string Where(const gh::SceneObject& o) { return ScenePlace(kScene, o); }
 
 void CheckStationClip(Checker& c, const gh::SceneObject& slot, int station, const gh::AnimationClip& clip) {
     const std::string where = Where(slot) + " clip " + clip.name;
@@ -184,24 +181,6 @@ void CheckSetUp(Checker& c, const Document& doc, const std::vector<gh::Transform
     }
 }
 
-void CheckCreationOrder(Checker& c, const Document& doc) {
-    const char* const kOrder[] = {"GlobalData", "IndiaEntranceManager", "RecordManager"};
-    std::map<std::string, std::pair<int, int>> found;
-    int index = 0;
-    doc.Walk([&](gh::SceneObject& o) {
-        ++index;
-        for (int i = 0; i < o.componentCount(); ++i)
-            if (const gh::Component* comp = o.GetComponentAt(i))
-                if (const gh::TypeInfo* t = c.types().TypeOf(*comp))
-                    for (const char* name : kOrder)
-                        if (t->name == name && !found.count(name)) found[name] = {t->order, index};
-    });
-    for (const char* name : kOrder)
-        if (!found.count(name)) c.Problem(kScene, std::string("no ") + name + " in the scene");
-    for (size_t i = 0; i + 1 < std::size(kOrder); ++i)
-        if (found.count(kOrder[i]) && found.count(kOrder[i + 1]) && !(found[kOrder[i]] < found[kOrder[i + 1]]))
-            c.Problem(kScene, std::string(kOrder[i]) + " must be created before " + kOrder[i + 1]);
-}
 
 }  // namespace
 
@@ -209,30 +188,13 @@ void CheckSecondMapScene(Checker& c) {
     const Document* doc = c.Scene(kScene);
     if (!doc) return;
 
-    std::vector<gh::SceneObject*> levels = doc->Tagged("All_L");
-    if (levels.size() != 1) c.Problem(kScene, "want one object tagged All_L, found " + std::to_string(levels.size()));
-    if (!levels.empty()) {
-        gh::Transform* root = levels[0]->transform();
-        if (root->childCount() < kStations) c.Problem(Where(*levels[0]), "fewer than nine stages");
-        for (int i = 0; i < root->childCount(); ++i)
-            if (root->GetChild(i)->childCount() < 2)
-                c.Problem(Where(*root->GetChild(i)->gameObject()), "a stage needs a second child (its line end)");
-    }
-    std::vector<gh::Transform*> path;
-    std::vector<gh::SceneObject*> points = doc->Tagged("AllMovePoint");
-    if (points.size() != 1)
-        c.Problem(kScene, "want one object tagged AllMovePoint, found " + std::to_string(points.size()));
-    if (!points.empty()) {
-        gh::Transform* root = points[0]->transform();
-        for (int i = 0; i < root->childCount(); ++i) path.push_back(root->GetChild(i));
-        if (static_cast<int>(path.size()) != kPathPoints)
-            c.Problem(Where(*points[0]), std::to_string(path.size()) + " path points, want 22");
-    }
+    CheckStages(c, *doc, kScene, kStations);
+    std::vector<gh::Transform*> path = CheckPath(c, *doc, kScene, kPathPoints);
     if (doc->Tagged("IndiaCarList").size() != 1) c.Problem(kScene, "want one object tagged IndiaCarList");
 
     CheckSlots(c, *doc, path);
     CheckSetUp(c, *doc, path);
-    CheckCreationOrder(c, *doc);
+    CheckCreationOrder(c, *doc, kScene, "IndiaEntranceManager");
 
     for (const char* root : kLoungeRoots)
         if (!doc->Named(root)) c.Problem(kScene, std::string("missing kind root ") + root);
