@@ -10,6 +10,7 @@
 #include "src/ui/ShouYeCanvasUI.h"
 #include "src/ui/UIBaseK.h"
 #include "src/ui/UIManagerK.h"
+#include "src/ui/ads/AdScreenTypes.h"
 #include "src/ui/anim/AnimationManagerK.h"
 #include "src/ui/anim/CanvasAnimationManager.h"
 #include "src/ui/anim/FadeK.h"
@@ -72,4 +73,5 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<Canvas_DataGetUI>("Canvas_DataGetUI");
     registry.Register<ItemDataGetUI>("ItemDataGetUI");
     registry.Register<Canvas_GengYiShiUI>("Canvas_GengYiShiUI");
+    RegisterAdScreenTypes(registry);
 }
