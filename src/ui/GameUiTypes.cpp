@@ -10,6 +10,7 @@
 #include "src/ui/ShouYeCanvasUI.h"
 #include "src/ui/UIBaseK.h"
 #include "src/ui/UIManagerK.h"
+#include "src/ui/ads/AdScreenTypes.h"
 #include "src/ui/anim/AnimationManagerK.h"
 #include "src/ui/anim/CanvasAnimationManager.h"
 #include "src/ui/anim/FadeK.h"
@@ -82,4 +83,5 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<Canvas_ParkLotUI>("Canvas_ParkLotUI");
     registry.Register<Canvas_RuKouUI>("Canvas_RuKouUI");
     registry.Register<ItemRukouUI>("ItemRukouUI");
+    RegisterAdScreenTypes(registry);
 }
