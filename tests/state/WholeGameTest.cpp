@@ -128,8 +128,8 @@ TEST(WholeGameTest, ARestartResumesTheFactoryAndTenMinutesAwayGiveTheOfflineAwar
     // The offline screen offers the income of those ten minutes.
     auto* screen = gh::SceneObject::Create("Canvas_offline")->AddComponent<Canvas_offlineUI>();
     screen->UpdateUI();
-    EXPECT_EQ(screen->reward, RuleManager::GetOfflineReward(away));
-    EXPECT_GT(screen->reward, gh::BigInt(0));
+    EXPECT_EQ(screen->numReward, RuleManager::GetOfflineReward(away));
+    EXPECT_GT(screen->numReward, gh::BigInt(0));
     EXPECT_NE(screen->desText.find("10分钟"), std::string::npos) << screen->desText;
 }
 
