@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DebugSetting.h"
 #include "src/state/GlobalData.h"
+#include "src/ui/ads/Canvas_popupUI.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void Offer(int n, bool show, bool& shown, bool GlobalData::*counting) {
 
 void ShouYeCanvasUI::Awake() {
     Instance = this;
+    Canvas_popupUI::InstallOfferHooks();  // the offer buttons reach the server and the offer pop-up
 }
 
 void ShouYeCanvasUI::OnDestroy() {
