@@ -6,6 +6,7 @@
 #include "src/factory/EntranceManager.h"
 #include "src/factory/IndiaEntranceManager.h"
 #include "src/factory/LevelDataManager.h"
+#include "src/factory/burst/BoomAward.h"
 #include "src/factory/effects/EffectsTypes.h"
 #include "src/factory/line/AssemblyMove.h"
 #include "src/factory/line/CarMove.h"
@@ -81,4 +82,5 @@ void RegisterFactoryTypes(gh::TypeRegistry& registry) {
     registry.Register<IndiaLevelEndSoundController>("IndiaLevelEndSoundController");
 
     RegisterEffectsTypes(registry);
+    RegisterBurstTypes(registry);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DebugSetting.h"
+#include "src/camera/devtools/DebugManager.h"
 #include "src/state/GlobalData.h"
 
 namespace {
@@ -43,8 +44,10 @@ void ShouYeCanvasUI::Start() {
 }
 
 void ShouYeCanvasUI::DebugClick() {
-    // The all-maximum cheat belongs to the developer tools, which are not in this build.
-    gh::Log::Warning("ShouYeCanvasUI: no DebugManager; the all-maximum button does nothing");
+    if (DebugManager* cheat = DebugManager::Instance)
+        cheat->Btn_AllMax_Click();
+    else
+        gh::Log::Warning("ShouYeCanvasUI: no DebugManager in this scene; the all-maximum button does nothing");
 }
 
 void ShouYeCanvasUI::Update() {
