@@ -4,9 +4,13 @@
 #include "src/ui/ads/Canvas_ADUi.h"
 #include "src/ui/ads/Canvas_popupSisUI.h"
 #include "src/ui/ads/Canvas_popupUI.h"
+#include "src/ui/ads/Canvas_shopUI.h"
+#include "src/ui/ads/ItemShopUI.h"
 
 void RegisterAdScreenTypes(gh::TypeRegistry& registry) {
     registry.Register<Canvas_ADUi>("Canvas_ADUi");
     registry.Register<Canvas_popupUI>("Canvas_popupUI");
     registry.Register<Canvas_popupSisUI>("Canvas_popupSisUI");
+    registry.Register<Canvas_shopUI>("Canvas_shopUI");
+    registry.Register<ItemShopUI>("ItemShopUI");
 }
