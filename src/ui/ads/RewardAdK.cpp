@@ -74,7 +74,8 @@ void RewardAdK::RefreshFreeButton(gh::Button* button, float deltaTime) {
 
 void RewardAdK::RefreshVideoButton(gh::Button* button) {
     const bool ready = AdManager::instance && AdManager::instance->isRewardLoaded();
-    SetLive(button, ready || DebugPay());
+    // While a video is pending no video button takes a tap.
+    SetLive(button, (ready || DebugPay()) && !pending_ && !AnyVideoPending());
 }
 
 AdClick RewardAdK::ClickAd() {
