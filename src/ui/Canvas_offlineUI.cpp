@@ -2,16 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/sched/Routine.h"
 #include "src/data/ConfigManager.h"
 #include "src/data/OxLocalization.h"
 #include "src/factory/effects/EffectsManager.h"
-#include "src/framework/Coroutiner.h"
 #include "src/framework/OxNumber.h"
 #include "src/services/PrivilegeManager.h"
 #include "src/state/GlobalData.h"
 #include "src/state/RuleManager.h"
 #include "src/ui/UIManagerK.h"
+#include "src/ui/ads/ShowUntilShown.h"
 
 namespace {
 
@@ -20,26 +19,10 @@ bool UnlimitedCoins() {
     return hub && hub->saveDomain && hub->saveDomain->privilegeData.infinityCoin;
 }
 
-bool showRetrying = false;
-
-gh::Routine RetryShow(GlobalData* hub) {
-    while (GlobalData::Instance == hub && hub) {
-        co_await gh::Wait::Frame();
-        if (GlobalData::Instance != hub) break;
-        UIManagerK* ui = UIManagerK::Existing();
-        if (!ui) break;
-        if (ui->IsShown(CanvasTypeK::OFFLINE) || ui->Show(CanvasTypeK::OFFLINE)) break;
-    }
-    showRetrying = false;
-}
-
 }  // namespace
 
 void Canvas_offlineUI::ShowOffer() {
-    if (UIManagerK::Instance().Show(CanvasTypeK::OFFLINE) || showRetrying) return;
-    gh::Log::Info("Canvas_offlineUI: the offline offer waits for the screen manager");
-    showRetrying = true;
-    if (!Oxbow::Coroutiner::Start(RetryShow(GlobalData::Instance))) showRetrying = false;
+    ShowUntilShown(CanvasTypeK::OFFLINE);
 }
 
 void Canvas_offlineUI::Awake() {

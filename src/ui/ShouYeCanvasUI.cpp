@@ -6,6 +6,7 @@
 #include "engine/platform/DebugSetting.h"
 #include "src/camera/devtools/DebugManager.h"
 #include "src/state/GlobalData.h"
+#include "src/ui/ads/Canvas_popupUI.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void Offer(int n, bool show, bool& shown, bool GlobalData::*counting) {
 
 void ShouYeCanvasUI::Awake() {
     Instance = this;
+    Canvas_popupUI::InstallOfferHooks();  // the offer buttons reach the server and the offer pop-up
 }
 
 void ShouYeCanvasUI::OnDestroy() {

@@ -57,6 +57,8 @@ public:
 
 protected:
     explicit RewardAdK(RewardAdPlace place) : place_(place) {}
+    // A screen whose place follows what it shows (the offer pop-up).
+    void SetPlace(RewardAdPlace place) { place_ = place; }
 
     // At EnableK: the cooldown of the mode from the redeem client, never below kMinFreeInterval.
     void ReadFreeInterval();
