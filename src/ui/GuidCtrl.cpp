@@ -125,7 +125,8 @@ void GuidCtrl::PhaseOver() {
     GuidDomain& guid = hub->saveDomain->guidDomain;
     if (guid.isOverGuid) {
         bool* flag = nullptr;
-        switch (phaseStart_) {
+        // The second map has one phase.
+        switch (MapNumber() == 2 ? 40 : phaseStart_) {
             case ConfigManager::guidBalloonStartID: flag = &all.guidBallonOver; break;
             case ConfigManager::guidEnterSpeedStartID: flag = &all.guidSpeedOver; break;
             case 28: flag = &all.guid2Over; break;

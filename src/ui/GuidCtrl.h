@@ -102,6 +102,9 @@ public:
     gh::Routine BalloonTap();
     gh::Routine EnterSpeedUp();
 
+    // The step the running (or last) phase started at.
+    std::int32_t phaseStart() const { return phaseStart_; }
+
     static void Describe(gh::TypeBuilder<GuidCtrl>& t);
 
 private:
