@@ -8,6 +8,7 @@
 #include "src/factory/LevelDataManager.h"
 #include "src/factory/click/GanTanHaoManager.h"
 #include "src/factory/click/MachineClickByEasy.h"
+#include "src/factory/burst/BoomAward.h"
 #include "src/factory/effects/EffectsTypes.h"
 #include "src/factory/line/AssemblyMove.h"
 #include "src/factory/line/CarMove.h"
@@ -85,4 +86,5 @@ void RegisterFactoryTypes(gh::TypeRegistry& registry) {
     registry.Register<IndiaLevelEndSoundController>("IndiaLevelEndSoundController");
 
     RegisterEffectsTypes(registry);
+    RegisterBurstTypes(registry);
 }

@@ -15,6 +15,7 @@
 #include "src/agents/OxAILerp.h"
 #include "src/agents/spawners/AIPool.h"
 #include "tests/boot/BootFixture.h"
+#include "tests/soak/RouteDump.h"
 #include "tests/soak/SoakBuyer.h"
 
 namespace soak_test {
@@ -97,6 +98,8 @@ protected:
 
         std::printf("  %zu agents in the factory at the end, %s coins\n",
                     gh::Object::FindObjectsOfType<OxAILerp>().size(), hub->GetMoney().ToString().c_str());
+
+        if (std::getenv("GEARHAVEN_SOAK_DUMP")) PrintRoutes();
         for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, gh::LogLevel::Error) << line;
         EXPECT_EQ(buyer.milestones().refused, 0);
         for (const auto& [key, s] : hub->saveDomain->upgradeDict)

@@ -366,11 +366,12 @@ def lounges(net):
             comp("TargetPoint"), selector(map2.LOUNGE_TIME), progress(100 + n, map2.LOUNGE_TIME),
             counter(f"RestRoom{n}")]) for i in range(count)]
         exitp = net.point("Door", (cx + sx / 2 + 1.0, 0, cz), [comp("TargetPoint"), selector(0.0)])
-        out.append(net.group(f"{target}Entr", [entr], nexts=[target], angry="ExitMP"))
+        # the lounge's door, boxes and way out open with its first box
+        reveal = [comp("LvUpTargets", TargetType="RestRoom", Index=n)]
+        out.append(net.group(f"{target}Entr", [entr], nexts=[target], angry="ExitMP", extra=reveal))
         out.append(net.group(target, seats, nexts=[f"{target}Exit"], angry="ExitMP",
-                             extra=[comp("OccupyTargetCounter", AICounterType=f"RestRoom{n}"),
-                                    comp("LvUpTargets", TargetType="RestRoom", Index=n)]))
-        out.append(net.group(f"{target}Exit", [exitp], nexts=["Factory", "ExitMP"], angry="ExitMP"))
+                             extra=[comp("OccupyTargetCounter", AICounterType=f"RestRoom{n}")] + reveal))
+        out.append(net.group(f"{target}Exit", [exitp], nexts=["Factory", "ExitMP"], angry="ExitMP", extra=reveal))
     return out
 
 
