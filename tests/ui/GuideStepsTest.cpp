@@ -173,12 +173,12 @@ TEST_F(Guide, AScreenTheGateRefusesIsAskedForAgainAfterTheOpenOneCloses) {
 
 TEST_F(Guide, AScreenThatCannotBeMadeIsLoggedAndTheTutorialGoesOn) {
     gh::LogCapture log;
-    Row(6).showUICanvas = "RUKOU";  // no canvas written
+    Row(6).showUICanvas = "RECRUIT";  // no canvas for it
     Row(7).showUICanvas = "NoSuchScreen";
     Row(8);
     StartAt(6);
     StepSeconds(2.0f);
-    EXPECT_EQ(CountLogged(log, "the screen RUKOU did not open (map 1, step 6)"), 1);
+    EXPECT_EQ(CountLogged(log, "the screen RECRUIT did not open (map 1, step 6)"), 1);
     Tap();
     EXPECT_EQ(ctrl->guidID, 7);
     StepSeconds(0.1f);
