@@ -411,6 +411,14 @@ def spawners():
         obj("Vip", pos=(hx, 0, hz - 4.0), components=spawner("PassengerVip", 0, 1.0, ["PassengerVipEntr", "PassengerVipExit"]))])
 
 
+def coin_offer():
+    """The coin offer's world object, shown while the offer runs (beside the VIP's waiting point)."""
+    x, z = map2.VIP_WAIT_POINT
+    return obj("CoinOffer", pos=(x - 4.0, 0, z), active=False, children=[
+        ibox("Chest", (0, 0.6, 0), (2.0, 1.2, 1.4), "Wood"),
+        ibox("Coins", (0, 1.35, 0), (1.8, 0.3, 1.2), "PadMark")])
+
+
 def network():
     net = Net()
     factory_area, targets = factory(net)
@@ -422,7 +430,7 @@ def network():
 def generated_objects():
     return camera() + [ground(), obj("Factory", children=[stages(), move_points(), machines(),
                                                             obj("IndiaCarList", tag="IndiaCarList"), truck()]),
-                       kinds(), rooms(), helicopter()] + entrance_manager() + network()
+                       kinds(), rooms(), helicopter(), coin_offer()] + entrance_manager() + network()
 
 
 # ---------------------------------------------------------------------------------------------------
