@@ -42,10 +42,12 @@
 #include "src/ui/screens/ItemDataGetUI.h"
 #include "src/ui/screens/ItemTaskUI.h"
 #include "src/ui/screens/itemCarUI.h"
+#include "src/ui/devtools/DevToolsUiTypes.h"
 
 void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     // The screens' canvases carry the text components of the data module.
     RegisterDataTypes(registry);
+    RegisterUiDevToolsTypes(registry);
     registry.Register<SettingCanvasUI>("SettingCanvasUI");
     registry.Register<UIManagerK>("UIManagerK");
     registry.Register<UIBaseK>("UIBaseK");
