@@ -179,6 +179,7 @@ void GuidCtrl::GoNextGuid() {
 void GuidCtrl::SetGuidById(std::int32_t id) {
     guidID = id;
     enteredSteps.push_back(id);
+    gh::Log::Info("GuidCtrl: step " + std::to_string(id));
     JudgeForPelin(id, false);
     GlobalData* hub = Hub();
     GameDataDomain* domain = hub ? hub->saveDomain.get() : nullptr;
@@ -200,6 +201,7 @@ void GuidCtrl::SetGuidById(std::int32_t id) {
     }
     _timer = 0.0f;
     missingLogged_ = -1;
+    missingFor_ = 0.0f;
     screenLogged_ = -1;
     showRetry_ = 0.0f;
 
@@ -348,7 +350,9 @@ void GuidCtrl::MoveFinger(float deltaTime) {
             fingerTarget = nullptr;
             fingerTarget2 = marker->transform();
         }
-    } else if (missingLogged_ != guidID) {
+    } else if ((missingFor_ += deltaTime) > kMissingTargetSeconds && missingLogged_ != guidID) {
+        // A screen makes its rows in its first frames: a target still missing a second into its
+        // step is one the step will not find.
         missingLogged_ = guidID;
         gh::Log::Warning("GuidCtrl: no finger target named \"" + curGuidData->fingerPointName + "\" (" +
                          StepText(MapNumber(), guidID) + ")");
