@@ -113,6 +113,7 @@ private:
     void ShowDialog();
     void StopTyping();
     void MoveFinger(float deltaTime);
+    void WatchTarget(float deltaTime);
     void TryShowScreen();
     void ButtonAction();
     bool GuidesDone();
