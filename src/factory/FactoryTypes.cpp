@@ -6,6 +6,8 @@
 #include "src/factory/EntranceManager.h"
 #include "src/factory/IndiaEntranceManager.h"
 #include "src/factory/LevelDataManager.h"
+#include "src/factory/click/GanTanHaoManager.h"
+#include "src/factory/click/MachineClickByEasy.h"
 #include "src/factory/burst/BoomAward.h"
 #include "src/factory/effects/EffectsTypes.h"
 #include "src/factory/line/AssemblyMove.h"
@@ -28,6 +30,8 @@
 
 void RegisterFactoryTypes(gh::TypeRegistry& registry) {
     registry.Register<LevelDataManager>("LevelDataManager");
+    registry.Register<MachineClickByEasy>("MachineClickByEasy");
+    registry.Register<GanTanHaoManager>("GanTanHaoManager");
     registry.Register<BuildingDataManager>("BuildingDataManager");
     registry.Register<CarPartController>("CarPartController");
     registry.Register<CarPartManager>("CarPartManager");

@@ -10,6 +10,9 @@
 #include "src/ui/ShouYeCanvasUI.h"
 #include "src/ui/UIBaseK.h"
 #include "src/ui/UIManagerK.h"
+#include "src/ui/guide/BuildingScreens.h"
+#include "src/ui/guide/FingerPointObj.h"
+#include "src/ui/guide/MoveWorker.h"
 #include "src/ui/ads/AdScreenTypes.h"
 #include "src/ui/anim/AnimationManagerK.h"
 #include "src/ui/anim/CanvasAnimationManager.h"
@@ -69,6 +72,9 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<itemCarUI>("itemCarUI");
     registry.Register<GuidCtrl>("GuidCtrl");
     registry.Register<GuidManagerK2>("GuidManagerK2");
+    registry.Register<FingerPointObj>("FingerPointObj");
+    registry.Register<MoveWorker>("MoveWorker");
+    InstallBuildingScreenLink();
     registry.Register<ShouYeCanvasUI>("ShouYeCanvasUI");
     registry.Register<Canvas_FlowIcon>("Canvas_FlowIcon");
     registry.Register<ItemFlowIconUI>("ItemFlowIconUI");

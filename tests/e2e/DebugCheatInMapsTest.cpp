@@ -22,6 +22,7 @@ protected:
         Boot();
         ASSERT_TRUE(RunUntilLoaded());
         ASSERT_EQ(ActiveScene(), "GameScene");
+        FinishTutorial();
         StepSeconds(1.0f);
     }
     void GoTo(int map) {

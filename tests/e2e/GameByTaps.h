@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "src/boot/GameBoot.h"
+#include "src/state/GlobalData.h"
+#include "src/ui/GuidCtrl.h"
 #include "src/ui/UIManagerK.h"
 #include "src/ui/screens/Canvas_ChangeSceneUI.h"
 #include "tests/boot/BootFixture.h"
@@ -41,6 +43,19 @@ protected:
     gh::SceneObject* Canvas(CanvasTypeK type) {
         auto it = UIManagerK::Instance().canvasObjDict.find(type);
         return it == UIManagerK::Instance().canvasObjDict.end() ? nullptr : it->second.Get();
+    }
+
+    // Every tutorial phase counts as played and the tutorial's overlay (which takes every tap
+    // while a phase runs) goes away: for runs that play the screens rather than the tutorial.
+    void FinishTutorial() {
+        GlobalData* hub = GlobalData::Instance;
+        if (!hub || !hub->saveDomain) return;
+        SaveSceneDomain& all = *hub->saveMultiDomain;
+        hub->saveDomain->guidDomain.isOverGuid = true;
+        all.guid1Over = all.guidBallonOver = all.guidSpeedOver = all.guid2Over = all.guid3Over = all.guid4Over = true;
+        hub->canGuid = false;
+        hub->EnableNormalBornPos();
+        if (GuidCtrl* guide = GuidCtrl::Existing()) guide->DisableGuid();
     }
 
     gh::InputSystem& input = gh::InputSystem::Of(engine);

@@ -34,6 +34,7 @@ TEST_F(HomeScreenTaps, ANewGameIsPlayedThroughItsScreensByTaps) {
     Boot();
     ASSERT_TRUE(RunUntilLoaded());
     ASSERT_EQ(ActiveScene(), "GameScene");
+    FinishTutorial();
     StepSeconds(2.0f);
     GlobalData* hub = GlobalData::Instance;
     ASSERT_NE(hub, nullptr);
@@ -142,6 +143,7 @@ TEST_F(HomeScreenTaps, TheSecondMapIsBoughtOnItsCardAndTheFirstIsReachedFree) {
     Boot();
     ASSERT_TRUE(RunUntilLoaded());
     ASSERT_EQ(ActiveScene(), "GameScene");
+    FinishTutorial();
     StepSeconds(1.0f);
     GlobalData* hub = GlobalData::Instance;
     ASSERT_NE(hub, nullptr);

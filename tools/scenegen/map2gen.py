@@ -10,6 +10,7 @@ import math
 import pathlib
 
 import assets
+import guide
 import map2
 import routes
 from routes import Net, comp, counter, gid, progress, queue, ref, selector, spawner, without_pending
@@ -516,7 +517,7 @@ def scene_text(doc):
 def scene():
     out = []
     for e in json.loads(OVERLAY.read_text(encoding="utf-8"))["objects"]:
-        out += generated_objects() if e.get("generated") else [e]
+        out += guide.decorate_map2(generated_objects(), L, slot_x, row_z) if e.get("generated") else [e]
     return {"objects": out}
 
 
