@@ -12,16 +12,16 @@
 #include "engine/ui/RectTransform.h"
 #include "src/factory/burst/BoomAward.h"
 #include "src/factory/effects/EffectsManager.h"
-#include "src/state/GlobalData.h"
 #include "src/framework/OxNumber.h"
 #include "src/services/PrivilegeManager.h"
+#include "src/state/GlobalData.h"
 #include "src/ui/SettingCanvasUI.h"
 #include "src/ui/ShouYeCanvasUI.h"
+#include "src/ui/UIManagerK.h"
 #include "src/ui/screens/Canvas_ChangeSceneUI.h"
+#include "src/ui/screens/Canvas_TopUI.h"
 #include "src/ui/screens/ItemTaskUI.h"
 #include "src/ui/screens/itemCarUI.h"
-#include "src/ui/UIManagerK.h"
-#include "src/ui/screens/Canvas_TopUI.h"
 #include "tests/e2e/GameByTaps.h"
 
 namespace e2e_test {
@@ -85,8 +85,10 @@ TEST_F(HomeScreenTaps, ANewGameIsPlayedThroughItsScreensByTaps) {
 
     // A code typed into the field and accepted by the server opens the privilege screen in place
     // of the settings; its button pays the 300 coins with a burst.
-    web->AnswerPost(std::string(PrivilegeManager::kCheckPath),
-                    gh::FakeWebClient::Reply(200, R"({"busCode":0,"data":{"code":"X","type":1,"num":"300","validTime":"0","sceneId":1}})"));
+    web->AnswerPost(
+        std::string(PrivilegeManager::kCheckPath),
+        gh::FakeWebClient::Reply(
+            200, R"({"busCode":0,"data":{"code":"X","type":1,"num":"300","validTime":"0","sceneId":1}})"));
     ASSERT_TRUE(TapOn(*Canvas(CanvasTypeK::SETTING), "Root/InputCode"));
     input.TypeText(" GH-2024 ");
     Step();
