@@ -129,11 +129,14 @@ void PathRequester::StartPath(Path* path) {
     if (!path) return;
     CancelCurrentPathRequest(true);
     current_ = path;
+    currentSerial_ = path->serial();
     NavSystem::Current().Enqueue(*this, path);
 }
 
 void PathRequester::CancelCurrentPathRequest(bool pool) {
-    if (current_ && current_->state() != PathState::Returned) NavSystem::Current().Cancel(current_, pool);
+    // An answered path nobody kept goes back to the pool and may be in flight for another
+    // requester by now: only this requester's own request is cancelled.
+    if (Path* p = GetCurrentPath(); p && p->state() != PathState::Returned) NavSystem::Current().Cancel(p, pool);
 }
 
 PathRequester::CallbackId PathRequester::AddPathCallback(PathCallback callback) {
@@ -147,7 +150,7 @@ void PathRequester::RemovePathCallback(CallbackId id) {
 }
 
 void PathRequester::Deliver(Path* path) {
-    if (path != current_) return;
+    if (path != GetCurrentPath()) return;
     // A callback may remove callbacks; walk by index over what was there.
     const std::size_t n = callbacks_.size();
     for (std::size_t i = 0; i < n && i < callbacks_.size(); ++i) {

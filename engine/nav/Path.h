@@ -33,6 +33,9 @@ public:
 
     PathState state() const { return state_; }
     int claims() const { return claims_; }
+    // Grows each time the pool hands the path out again: a holder compares it to tell whether the
+    // path is still the one it asked for.
+    std::uint32_t serial() const { return serial_; }
 
     void Claim();
     // Drops one claim; the last release of a returned path recycles it.

@@ -29,10 +29,14 @@ public:
     void StartPath(Path* path);
     // Cancels the current request; `pool` recycles it when nobody claimed it.
     void CancelCurrentPathRequest(bool pool = true);
-    // The path of the last request (in flight or answered), or nullptr.
-    Path* GetCurrentPath() const { return current_; }
+    // The path of the last request (in flight or answered), or nullptr once the pool has handed
+    // that path to another request.
+    Path* GetCurrentPath() const { return current_ && current_->serial() == currentSerial_ ? current_ : nullptr; }
     // No request is in flight.
-    bool IsDone() const { return !current_ || current_->state() == PathState::Returned; }
+    bool IsDone() const {
+        const Path* p = GetCurrentPath();
+        return !p || p->state() == PathState::Returned;
+    }
 
     CallbackId AddPathCallback(PathCallback callback);
     void RemovePathCallback(CallbackId id);
@@ -49,6 +53,7 @@ private:
     void Deliver(Path* path);
 
     Path* current_ = nullptr;
+    std::uint32_t currentSerial_ = 0;  // the serial current_ had when this requester started it
     std::vector<std::pair<CallbackId, PathCallback>> callbacks_;
     CallbackId nextId_ = 1;
 };

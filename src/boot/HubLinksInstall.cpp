@@ -21,7 +21,12 @@ namespace {
 
 class GameScreens final : public HubScreens {
 public:
-    void Show(CanvasTypeK id) override { UIManagerK::Instance().Show(id); }
+    void Show(CanvasTypeK id) override {
+        if (id == CanvasTypeK::OFFLINE)
+            Canvas_offlineUI::ShowOffer();  // asked again until shown: the award is never lost
+        else
+            UIManagerK::Instance().Show(id);
+    }
     void CloseAllPanel() override { UIManagerK::Instance().CloseAllPanel(); }
     void ShowOrHideAd1(bool show) override {
         if (ShouYeCanvasUI* home = Home("ShowOrHideAd1")) home->ShowOrHideAd1(show);

@@ -16,7 +16,6 @@ void RegisterCameraTypes(gh::TypeRegistry& registry) {
     registry.Register<CameraCtrlt>("CameraCtrlt");
     registry.Register<DebugManager>("DebugManager");
     registry.Register<DrawBesizerLine>("DrawBesizerLine");
-    registry.Register<TestGym>("TestGym");
     registry.Register<TestAddMoney>("TestAddMoney");
     registry.Register<TestGx>("TestGx");
     registry.Register<TestButtonLong>("TestButtonLong");

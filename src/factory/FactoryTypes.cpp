@@ -6,6 +6,9 @@
 #include "src/factory/EntranceManager.h"
 #include "src/factory/IndiaEntranceManager.h"
 #include "src/factory/LevelDataManager.h"
+#include "src/factory/click/GanTanHaoManager.h"
+#include "src/factory/click/MachineClickByEasy.h"
+#include "src/factory/burst/BoomAward.h"
 #include "src/factory/effects/EffectsTypes.h"
 #include "src/factory/line/AssemblyMove.h"
 #include "src/factory/line/CarMove.h"
@@ -27,6 +30,8 @@
 
 void RegisterFactoryTypes(gh::TypeRegistry& registry) {
     registry.Register<LevelDataManager>("LevelDataManager");
+    registry.Register<MachineClickByEasy>("MachineClickByEasy");
+    registry.Register<GanTanHaoManager>("GanTanHaoManager");
     registry.Register<BuildingDataManager>("BuildingDataManager");
     registry.Register<CarPartController>("CarPartController");
     registry.Register<CarPartManager>("CarPartManager");
@@ -81,4 +86,5 @@ void RegisterFactoryTypes(gh::TypeRegistry& registry) {
     registry.Register<IndiaLevelEndSoundController>("IndiaLevelEndSoundController");
 
     RegisterEffectsTypes(registry);
+    RegisterBurstTypes(registry);
 }

@@ -10,6 +10,10 @@
 #include "src/ui/ShouYeCanvasUI.h"
 #include "src/ui/UIBaseK.h"
 #include "src/ui/UIManagerK.h"
+#include "src/ui/guide/BuildingScreens.h"
+#include "src/ui/guide/FingerPointObj.h"
+#include "src/ui/guide/MoveWorker.h"
+#include "src/ui/ads/AdScreenTypes.h"
 #include "src/ui/anim/AnimationManagerK.h"
 #include "src/ui/anim/CanvasAnimationManager.h"
 #include "src/ui/anim/FadeK.h"
@@ -23,6 +27,10 @@
 #include "src/ui/buttons/ButtonClickManager.h"
 #include "src/ui/buttons/CpoyButtonWord.h"
 #include "src/ui/buttons/ShouJiBack.h"
+#include "src/ui/rooms/Canvas_ParkLotUI.h"
+#include "src/ui/rooms/Canvas_RuKouUI.h"
+#include "src/ui/rooms/ItemRukouUI.h"
+#include "src/ui/rooms/RoomScreens.h"
 #include "src/ui/screens/Canvas_ChangeSceneUI.h"
 #include "src/ui/screens/Canvas_DataGetUI.h"
 #include "src/ui/screens/Canvas_GengYiShiUI.h"
@@ -34,10 +42,12 @@
 #include "src/ui/screens/ItemDataGetUI.h"
 #include "src/ui/screens/ItemTaskUI.h"
 #include "src/ui/screens/itemCarUI.h"
+#include "src/ui/devtools/DevToolsUiTypes.h"
 
 void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     // The screens' canvases carry the text components of the data module.
     RegisterDataTypes(registry);
+    RegisterUiDevToolsTypes(registry);
     registry.Register<SettingCanvasUI>("SettingCanvasUI");
     registry.Register<UIManagerK>("UIManagerK");
     registry.Register<UIBaseK>("UIBaseK");
@@ -62,6 +72,9 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<itemCarUI>("itemCarUI");
     registry.Register<GuidCtrl>("GuidCtrl");
     registry.Register<GuidManagerK2>("GuidManagerK2");
+    registry.Register<FingerPointObj>("FingerPointObj");
+    registry.Register<MoveWorker>("MoveWorker");
+    InstallBuildingScreenLink();
     registry.Register<ShouYeCanvasUI>("ShouYeCanvasUI");
     registry.Register<Canvas_FlowIcon>("Canvas_FlowIcon");
     registry.Register<ItemFlowIconUI>("ItemFlowIconUI");
@@ -72,4 +85,11 @@ void RegisterGameUiTypes(gh::TypeRegistry& registry) {
     registry.Register<Canvas_DataGetUI>("Canvas_DataGetUI");
     registry.Register<ItemDataGetUI>("ItemDataGetUI");
     registry.Register<Canvas_GengYiShiUI>("Canvas_GengYiShiUI");
+    registry.Register<Canvas_restUI>("Canvas_restUI");
+    registry.Register<Canvas_RestUIMap2>("Canvas_RestUIMap2");
+    registry.Register<Canvas_GymUI>("Canvas_GymUI");
+    registry.Register<Canvas_ParkLotUI>("Canvas_ParkLotUI");
+    registry.Register<Canvas_RuKouUI>("Canvas_RuKouUI");
+    registry.Register<ItemRukouUI>("ItemRukouUI");
+    RegisterAdScreenTypes(registry);
 }

@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DebugSetting.h"
+#include "src/camera/devtools/DebugManager.h"
 #include "src/state/GlobalData.h"
+#include "src/ui/ads/Canvas_popupUI.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ void Offer(int n, bool show, bool& shown, bool GlobalData::*counting) {
 
 void ShouYeCanvasUI::Awake() {
     Instance = this;
+    Canvas_popupUI::InstallOfferHooks();  // the offer buttons reach the server and the offer pop-up
 }
 
 void ShouYeCanvasUI::OnDestroy() {
@@ -43,8 +46,10 @@ void ShouYeCanvasUI::Start() {
 }
 
 void ShouYeCanvasUI::DebugClick() {
-    // The all-maximum cheat belongs to the developer tools, which are not in this build.
-    gh::Log::Warning("ShouYeCanvasUI: no DebugManager; the all-maximum button does nothing");
+    if (DebugManager* cheat = DebugManager::Instance)
+        cheat->Btn_AllMax_Click();
+    else
+        gh::Log::Warning("ShouYeCanvasUI: no DebugManager in this scene; the all-maximum button does nothing");
 }
 
 void ShouYeCanvasUI::Update() {

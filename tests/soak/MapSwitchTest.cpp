@@ -6,6 +6,8 @@
 
 #include "engine/anim/Anim.h"
 #include "engine/ui/Ui.h"
+#include "src/agents/OxAILerp.h"
+#include "src/agents/spawners/AIPool.h"
 #include "src/factory/BuildingDataManager.h"
 #include "src/factory/EntranceManager.h"
 #include "src/factory/IndiaEntranceManager.h"
@@ -13,6 +15,7 @@
 #include "src/state/GlobalData.h"
 #include "src/state/SaveSceneDomain.h"
 #include "tests/boot/BootFixture.h"
+#include "tests/soak/SoakBuyer.h"
 
 namespace soak_test {
 namespace {
@@ -47,6 +50,26 @@ protected:
         int sum = 0;
         for (const auto& [n, map] : saved.sceneDomainDict) sum += map.currency.diamond;
         return sum;
+    }
+
+    // Every agent, shown or pooled, and every spawner of the map being played.
+    static std::vector<gh::Ref<gh::Component>> AgentsAndSpawners() {
+        std::vector<gh::Ref<gh::Component>> out;
+        for (OxAILerp* a : gh::Object::FindObjectsOfType<OxAILerp>(true)) out.emplace_back(a);
+        for (AIPool* p : gh::Object::FindObjectsOfType<AIPool>(true)) out.emplace_back(p);
+        return out;
+    }
+    static int StillThere(const std::vector<gh::Ref<gh::Component>>& before) {
+        int n = 0;
+        for (const auto& r : before) n += r.Get() != nullptr;
+        return n;
+    }
+
+    // Cars made by the current map's stations so far.
+    static int Made() {
+        int made = 0;
+        for (const auto& [key, s] : GlobalData::Instance->saveDomain->upgradeDict) made += s.madeNum;
+        return made;
     }
 
     // What the map screen's card does: name the map in the record and start the loading screen.
@@ -115,6 +138,53 @@ TEST_F(MapSwitch, CoinsStayWithTheirMapDiamondsFollowThePlayerAndNothingOfTheOth
         EXPECT_EQ(saved.sceneNum, 1);
         EXPECT_EQ(gh::BigInt::Parse(saved.sceneDomainDict.at(2).currency.money), secondCoins) << "round " << round;
         EXPECT_EQ(Diamonds(saved), 80);
+    }
+    for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, gh::LogLevel::Error) << line;
+}
+
+TEST_F(MapSwitch, WithAgentsAtWorkEachMapRunsOnlyItsOwnAndKeepsWhatItEarned) {
+    SaveSceneDomain root;
+    root.sceneNum = 1;
+    root.guid1Over = true;
+    root.sceneDomainDict.emplace(1, Map(1, "5000", 10, 1.0f));
+    root.sceneDomainDict.emplace(2, Map(2, "5000", 10, 1.0f));
+    Store().Save<std::string>("ghvn", "FileName", "ghvn");
+    Store().Save("ghvn", "qorv123", root);
+
+    gh::LogCapture log;
+    Boot();
+    ASSERT_TRUE(RunUntilLoaded());
+    ASSERT_EQ(ActiveScene(), "GameScene");
+    SoakBuyer buyer;
+    // A few minutes of play on each map in turn: agents walk, cars are sold, then the player moves.
+    auto play = [&](double minutes) {
+        for (int frame = 0; frame < static_cast<int>(minutes * 3600.0); ++frame) {
+            Step();
+            if (frame % 60 == 0) buyer.Step(*GlobalData::Instance, frame / 60.0);
+        }
+    };
+    const int route[] = {1, 2, 1, 2, 1};
+    for (std::size_t stop = 0; stop + 1 < std::size(route); ++stop) {
+        const int map = route[stop];
+        const int madeBefore = Made();
+        play(4.0);
+        EXPECT_FALSE(gh::Object::FindObjectsOfType<OxAILerp>().empty()) << "nobody at work on map " << map;
+        EXPECT_GT(Made(), madeBefore) << "no car made on map " << map << " at stop " << stop;
+        const gh::BigInt coins = GlobalData::Instance->GetMoney();
+        const int made = Made();
+        const std::vector<gh::Ref<gh::Component>> agents = AgentsAndSpawners();
+        EXPECT_FALSE(agents.empty());
+        GoTo(route[stop + 1]);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(StillThere(agents), 0) << "agents or spawners of map " << map << " outlived the move, stop " << stop;
+        // The save read back holds what the map left behind earned and made.
+        const SaveSceneDomain saved = Saved();
+        ASSERT_TRUE(saved.sceneDomainDict.contains(map));
+        const GameDataDomain& left = saved.sceneDomainDict.at(map);
+        EXPECT_EQ(gh::BigInt::Parse(left.currency.money), coins) << "stop " << stop;
+        int savedMade = 0;
+        for (const auto& [key, s] : left.upgradeDict) savedMade += s.madeNum;
+        EXPECT_EQ(savedMade, made) << "stop " << stop;
     }
     for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, gh::LogLevel::Error) << line;
 }

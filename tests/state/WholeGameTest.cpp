@@ -1,11 +1,13 @@
-// The whole game twice on one save: a new game plays a minute and quits; the next start, ten
-// minutes later, resumes with the same coins, diamonds and stations and offers the offline award.
+// The whole game twice on one save: a new game plays a minute (its staffed line sells cars) and
+// quits; the next start, ten minutes later, resumes with the same coins, diamonds and stations and
+// offers the offline award.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "engine/anim/Anim.h"
 #include "engine/core/Core.h"
 #include "engine/platform/FakeNativeBridge.h"
 #include "engine/platform/FakeWebClient.h"
@@ -33,6 +35,9 @@ public:
 
     GameRun(const std::filesystem::path& folder, double now) {
         env.clock.Set(now);
+        // Clip events find their materials and templates the way the game's modules set it up.
+        gh::AnimSystem::Of(env.engine).SetAssetResolver(
+            [res = &env.resources](std::string_view path) { return res->GetAsset(path, typeid(gh::Asset)); });
         Oxbow::OxAudio::ResetForNewRun();
         gh::SaveSettings settings;
         settings.folder = folder;
@@ -86,7 +91,11 @@ TEST(WholeGameTest, ARestartResumesTheFactoryAndTenMinutesAwayGiveTheOfflineAwar
         ASSERT_NE(RecordManager::Instance, nullptr);
         EXPECT_TRUE(hub->canGuid);  // a new game starts in the tutorial
         EXPECT_TRUE(AgentWorld::IsGuiding());  // the agents see the tutorial controller running
+        const gh::BigInt start = hub->GetMoney();
         first.env.StepSeconds(60.0f);
+        // Workers come in, staff station 1 and the first cars are sold.
+        const gh::BigInt played = hub->GetMoney();
+        EXPECT_GT(played, start) << "no car sold in the first minute";
 
         // What a minute of play does: the tutorial ends, coins come in, diamonds go, a station is built.
         GameDataDomain& map = *hub->saveDomain;
@@ -97,10 +106,10 @@ TEST(WholeGameTest, ARestartResumesTheFactoryAndTenMinutesAwayGiveTheOfflineAwar
         map.upgradeDict.insert_or_assign(2, ItemUpgradeUIDomain::NewStation("轮胎", 2));
         map.buildDict[2].isBuildDone = true;
         before = Of(*hub);
+        EXPECT_EQ(before, (Figures{(played + gh::BigInt(123456)).ToString(), 70, 2}));
         first.Quit();
         quitAt = first.Now();
     }
-    EXPECT_EQ(before, (Figures{"143456", 70, 2}));
 
     GameRun second(saves.Path(), quitAt + 600.0);
     ASSERT_TRUE(second.RunUntilLoaded());
@@ -119,8 +128,8 @@ TEST(WholeGameTest, ARestartResumesTheFactoryAndTenMinutesAwayGiveTheOfflineAwar
     // The offline screen offers the income of those ten minutes.
     auto* screen = gh::SceneObject::Create("Canvas_offline")->AddComponent<Canvas_offlineUI>();
     screen->UpdateUI();
-    EXPECT_EQ(screen->reward, RuleManager::GetOfflineReward(away));
-    EXPECT_GT(screen->reward, gh::BigInt(0));
+    EXPECT_EQ(screen->numReward, RuleManager::GetOfflineReward(away));
+    EXPECT_GT(screen->numReward, gh::BigInt(0));
     EXPECT_NE(screen->desText.find("10分钟"), std::string::npos) << screen->desText;
 }
 

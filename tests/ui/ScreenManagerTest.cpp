@@ -158,6 +158,8 @@ TEST_F(ScreenManager, MissingCanvasReopensTheGateAndQueuesNothing) {
         {CanvasTypeK::Canvas_gym, "你没有这个类型的画布预制体:  Canvas_gym"},
         {kNoCanvas, "没有这个类型的画布:  0"},
     };
+    // A screen whose canvas file does not exist.
+    ui->canvasNameDict[CanvasTypeK::Canvas_gym] = "Canvas_notAuthored";
     for (const Case& c : cases) {
         gh::LogCapture logs;
         ui->canShowPanel = true;

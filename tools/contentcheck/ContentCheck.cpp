@@ -7,6 +7,7 @@
 #include "engine/data/Resources.h"
 #include "src/boot/GameBoot.h"
 #include "tools/contentcheck/CanvasCheck.h"
+#include "tools/contentcheck/RoomUnitsCheck.h"
 
 namespace contentcheck {
 
@@ -16,6 +17,7 @@ void RunAllChecks(Checker& c) {
     CheckFirstMapRoutes(c);
     CheckSecondMapScene(c);
     CheckCanvases(c);
+    CheckRoomUnits(c);
 }
 
 namespace {

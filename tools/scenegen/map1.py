@@ -147,8 +147,7 @@ LOCKERS_PER_WARDROBE = 8
 # car line; "effects": effects, rooms and helicopter; "camera": the live camera).
 LANDED = {"camera", "factory", "effects", "agents"}
 # Route-network components the game does not have yet; the generator leaves them out until they exist.
-PENDING = {"LinkSpawnAI", "AIPool", "AIPoolAuto", "ActionCarPoolAuto", "ActionTempWorker", "LvUpTargetGroups",
-           "LvUpTargets", "LvUpMachineTargets"}
+PENDING = set()
 
 # --- the camera -----------------------------------------------------------------------------------------
 # The live camera looks down at PITCH degrees; the bounds box holds the whole width of the map and

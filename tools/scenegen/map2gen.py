@@ -10,6 +10,7 @@ import math
 import pathlib
 
 import assets
+import guide
 import map2
 import routes
 from routes import Net, comp, counter, gid, progress, queue, ref, selector, spawner, without_pending
@@ -365,11 +366,12 @@ def lounges(net):
             comp("TargetPoint"), selector(map2.LOUNGE_TIME), progress(100 + n, map2.LOUNGE_TIME),
             counter(f"RestRoom{n}")]) for i in range(count)]
         exitp = net.point("Door", (cx + sx / 2 + 1.0, 0, cz), [comp("TargetPoint"), selector(0.0)])
-        out.append(net.group(f"{target}Entr", [entr], nexts=[target], angry="ExitMP"))
+        # the lounge's door, boxes and way out open with its first box
+        reveal = [comp("LvUpTargets", TargetType="RestRoom", Index=n)]
+        out.append(net.group(f"{target}Entr", [entr], nexts=[target], angry="ExitMP", extra=reveal))
         out.append(net.group(target, seats, nexts=[f"{target}Exit"], angry="ExitMP",
-                             extra=[comp("OccupyTargetCounter", AICounterType=f"RestRoom{n}"),
-                                    comp("LvUpTargets", TargetType="RestRoom", Index=n)]))
-        out.append(net.group(f"{target}Exit", [exitp], nexts=["Factory", "ExitMP"], angry="ExitMP"))
+                             extra=[comp("OccupyTargetCounter", AICounterType=f"RestRoom{n}")] + reveal))
+        out.append(net.group(f"{target}Exit", [exitp], nexts=["Factory", "ExitMP"], angry="ExitMP", extra=reveal))
     return out
 
 
@@ -409,6 +411,14 @@ def spawners():
         obj("Vip", pos=(hx, 0, hz - 4.0), components=spawner("PassengerVip", 0, 1.0, ["PassengerVipEntr", "PassengerVipExit"]))])
 
 
+def coin_offer():
+    """The coin offer's world object, shown while the offer runs (beside the VIP's waiting point)."""
+    x, z = map2.VIP_WAIT_POINT
+    return obj("CoinOffer", pos=(x - 4.0, 0, z), active=False, children=[
+        ibox("Chest", (0, 0.6, 0), (2.0, 1.2, 1.4), "Wood"),
+        ibox("Coins", (0, 1.35, 0), (1.8, 0.3, 1.2), "PadMark")])
+
+
 def network():
     net = Net()
     factory_area, targets = factory(net)
@@ -420,7 +430,7 @@ def network():
 def generated_objects():
     return camera() + [ground(), obj("Factory", children=[stages(), move_points(), machines(),
                                                             obj("IndiaCarList", tag="IndiaCarList"), truck()]),
-                       kinds(), rooms(), helicopter()] + entrance_manager() + network()
+                       kinds(), rooms(), helicopter(), coin_offer()] + entrance_manager() + network()
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -507,7 +517,7 @@ def scene_text(doc):
 def scene():
     out = []
     for e in json.loads(OVERLAY.read_text(encoding="utf-8"))["objects"]:
-        out += generated_objects() if e.get("generated") else [e]
+        out += guide.decorate_map2(generated_objects(), L, slot_x, row_z) if e.get("generated") else [e]
     return {"objects": out}
 
 

@@ -28,6 +28,7 @@ from scenegen_base import WIDTH, box, cyl, dump, flat_dump, mat, obj, particles,
 import assets  # noqa: E402
 import routes  # noqa: E402
 import map2gen  # noqa: E402
+import guide  # noqa: E402
 
 # ---------------------------------------------------------------------------------------------------
 # The car line
@@ -527,7 +528,7 @@ def scene():
     out = []
     for e in overlay["objects"]:
         if e.get("generated"):
-            out += generated_objects()
+            out += guide.decorate_map1(generated_objects(), L, slot_x, row_z, map1.BALLOON_POS)
         else:
             out.append(e)
     return {"objects": out}

@@ -4,12 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/BigInt.h"
-#include "engine/platform/Clipboard.h"
 #include "engine/platform/DebugSetting.h"
 #include "src/data/OxLocalization.h"
-#include "src/framework/OxMessageT.h"
 #include "src/state/GlobalData.h"
-#include "src/state/HubLinks.h"
 #include "src/state/RuleManager.h"
 
 namespace {
@@ -23,50 +20,6 @@ void AddCoins(const char* amount) {
 }
 
 }  // namespace
-
-// ---- TestGym ----
-
-TestGym::TestGym() {
-    dataSave.itemType = RecruitItemTypeEnum::InstanceEnter;
-    dataSave.effectType = RecruitEffectTypeEnum::Time;
-    dataSave.timeCD = 30;
-}
-
-void TestGym::Update() {
-    if (KeyDown(gh::KeyCode::Alpha1)) HubLinks::Screens().Show(showPanel);
-    // Keys 2, 3 and 4 are read and change nothing.
-    (void)KeyDown(gh::KeyCode::Alpha2);
-    (void)KeyDown(gh::KeyCode::Alpha3);
-    (void)KeyDown(gh::KeyCode::Alpha4);
-}
-
-void TestGym::TestPrivilege() {
-    (void)KeyDown(gh::KeyCode::Alpha3);
-    (void)KeyDown(gh::KeyCode::Alpha4);
-}
-
-void TestGym::GetWordCopy(const std::string& text) {
-    gh::Clipboard::SetText(text);
-}
-
-void TestGym::TestAddMoney() {
-    if (KeyDown(gh::KeyCode::Alpha1)) AddCoins("20000");
-}
-
-void TestGym::TestRestRoom2() {
-    if (!KeyDown(gh::KeyCode::Alpha1)) return;
-    Oxbow::OxMessageT& bus = Oxbow::OxMessageT::Instance();
-    bus.SendMessage(TypeOfMessage::UnlockFourthLoungePlus, "fourthLoungePlus");
-    bus.SendMessage(TypeOfMessage::CreateNewLoungeFourth, "ILFBox1");
-}
-
-void TestGym::ShowParkLot() {
-    HubLinks::Screens().Show(CanvasTypeK::PARK);
-}
-
-void TestGym::Describe(gh::TypeBuilder<TestGym>& t) {
-    t.Base<gh::Component>().Field("showPanel", &TestGym::showPanel);
-}
 
 // ---- TestAddMoney ----
 

@@ -1,8 +1,9 @@
 #pragma once
-// Small components with which the developers tried out parts of the game in their scenes: keys
-// that open a screen or sell a car body, buttons that add money, a long-press button, and
-// placeholders. Keys (1 to 4, Space, the right mouse button) act only with the developer switch
-// on. Nothing in the game uses them.
+// Small components with which the developers tried out parts of the game in their scenes: a key
+// that sells a car body, buttons that add money, a long-press button, and placeholders. Keys
+// (Space, the right mouse button) act only with the developer switch on. Nothing in the game uses
+// them. The scripts that reach agents, effects or screens (TestGym, TestAIGroup) live with the
+// screens, in src/ui/devtools.
 
 #include <cstdint>
 #include <string>
@@ -20,30 +21,6 @@
 #include "src/framework/TypeOfMessage.h"
 #include "src/state/CanvasTypeK.h"
 #include "src/state/GameDataDomain.h"
-#include "src/state/RecruitDomain.h"
-
-class TestGym : public gh::Component {
-public:
-    static inline TestGym* InstanceK = nullptr;
-    CanvasTypeK showPanel = CanvasTypeK::OFFLINE;
-    RecruitDomain dataSave;
-
-    TestGym();
-    void TestPrivilege();
-    static void GetWordCopy(const std::string& text);
-    void TestAddMoney();
-    void TestRestRoom2();
-    void ShowParkLot();
-    void ShowHeli() {}
-    void HideCube() {}
-
-    void Awake() override { InstanceK = this; }
-    void OnDestroy() override {
-        if (InstanceK == this) InstanceK = nullptr;
-    }
-    void Update() override;
-    static void Describe(gh::TypeBuilder<TestGym>& t);
-};
 
 class TestAddMoney : public gh::Component {
 public:

@@ -74,6 +74,26 @@ TEST_F(NavTest, CancelledAndReplacedRequestsAreNeverAnswered) {
     EXPECT_EQ(answered.size(), 1u);
 }
 
+TEST_F(NavTest, ARequesterNeverCancelsAPathThePoolGaveToAnother) {
+    // A's answer is not kept, so it goes back to the pool and is handed to B's request; A's next
+    // request (or cancel) must leave B's in flight.
+    PathRequester* a = MakeRequester();
+    PathRequester* b = MakeRequester();
+    int answersB = 0;
+    b->AddPathCallback([&](Path*) { ++answersB; });
+    Path* first = a->StartPath({0, 0, 0}, {1, 0, 0});
+    Step();
+    Path* reused = b->StartPath({0, 0, 0}, {2, 0, 0});
+    ASSERT_EQ(reused, first) << "the pool hands the same path out again";
+    EXPECT_EQ(a->GetCurrentPath(), nullptr);
+    EXPECT_TRUE(a->IsDone());
+    a->CancelCurrentPathRequest();
+    a->StartPath({0, 0, 0}, {3, 0, 0});
+    Step();
+    EXPECT_EQ(answersB, 1);
+    EXPECT_TRUE(b->IsDone());
+}
+
 TEST_F(NavTest, ClaimedPathsStayOutOfThePoolUntilReleased) {
     PathRequester* r = MakeRequester();
     Path* kept = nullptr;

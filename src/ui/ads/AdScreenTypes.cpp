@@ -1,0 +1,12 @@
+#include "src/ui/ads/AdScreenTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "src/ui/ads/Canvas_ADUi.h"
+#include "src/ui/ads/Canvas_popupSisUI.h"
+#include "src/ui/ads/Canvas_popupUI.h"
+
+void RegisterAdScreenTypes(gh::TypeRegistry& registry) {
+    registry.Register<Canvas_ADUi>("Canvas_ADUi");
+    registry.Register<Canvas_popupUI>("Canvas_popupUI");
+    registry.Register<Canvas_popupSisUI>("Canvas_popupSisUI");
+}

@@ -1,0 +1,44 @@
+#include "tests/soak/RouteDump.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Core.h"
+#include "src/agents/AgentWorld.h"
+#include "src/agents/OxAILerp.h"
+#include "src/agents/routes/TargetQueue.h"
+
+void PrintRoutes() {
+    for (TargetQueue* q : gh::Object::FindObjectsOfType<TargetQueue>(true)) {
+        if (q->ID < 1 || q->ID > 9) continue;
+        AgentStation* station = q->machineBase();
+        std::printf("work point of station %d: active %d, car %s, weight %.0f, holding %zu, promised %d\n", q->ID,
+                    q->gameObject()->activeInHierarchy(), station ? std::string(station->AgentOccupiedText()).c_str() : "(none)",
+                    q->Weight(), q->AIQueue.size(), q->OrderCount);
+    }
+    for (TargetQueue* q : gh::Object::FindObjectsOfType<TargetQueue>(true)) {
+        if (q->AIQueue.empty() && q->OrderCount == 0) continue;
+        std::printf("queue %s id %d limit %d promised %d empty %d holding %zu, places", q->name().c_str(), q->ID,
+                    q->LimitCount, q->OrderCount, q->IsEmpty(), q->AIQueue.size());
+        for (const gh::Vec3& p : q->AIQueuePosList) std::printf(" %.1f,%.1f", p.x, p.z);
+        std::printf("\n");
+        for (const gh::Ref<OxAILerp>& r : q->AIQueue) {
+            const OxAILerp* a = r.Get();
+            if (!a) {
+                std::printf("   (gone)\n");
+                continue;
+            }
+            std::printf("   %s active %d state %d place %d at %.1f,%.1f to %.1f,%.1f search %d/%d path %d end %d\n",
+                        a->name().c_str(), a->gameObject()->activeInHierarchy(), static_cast<int>(a->AIState),
+                        a->QueueIndex, a->position().x, a->position().z, a->destination.x, a->destination.z,
+                        a->canSearch, a->canSearchAgain, a->hasPath(), a->reachedEndOfPath);
+        }
+    }
+    for (OxAILerp* a : gh::Object::FindObjectsOfType<OxAILerp>()) {
+        const TargetBase* cur = a->CurTarget();
+        std::printf("agent %s state %d place %d target %s step %d/%zu at %.1f,%.1f search %d/%d\n", a->name().c_str(),
+                    static_cast<int>(a->AIState), a->QueueIndex, cur ? cur->name().c_str() : "-",
+                    a->curTargetGroupIndex, a->TargetGroupList.size(), a->position().x, a->position().z,
+                    a->canSearch, a->canSearchAgain);
+    }
+}

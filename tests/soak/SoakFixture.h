@@ -1,0 +1,43 @@
+#pragma once
+// What both maps' soaks share: the real game booted on the real content, played at the fixed step
+// with the scripted buyer, the counters watched every game second (never below zero, never above
+// the places the scene offers for them), the income of every game minute, the milestones printed,
+// and at the end the drain: spawners stopped, the factory empties into the pools and leaves no
+// point taken and no counter up.
+
+#include <string>
+#include <vector>
+
+#include "tests/boot/BootFixture.h"
+#include "tests/soak/SoakBuyer.h"
+
+class GlobalData;
+
+namespace soak_test {
+
+// Game minutes a soak plays: two game hours, ten minutes under the sanitizers (which run it many
+// times slower); GEARHAVEN_SOAK_MINUTES overrides.
+double SoakMinutes();
+
+class SoakFixture : public boot_test::BootFixture {
+protected:
+    SoakFixture();
+
+    struct Played {
+        std::vector<double> coinsPerMinute;  // coins gained plus coins spent, per game minute
+        double wallSeconds = 0.0;
+    };
+
+    // Plays `minutes` game minutes with the buyer, checking the counters every game second.
+    Played Play(SoakBuyer& buyer, double minutes);
+    // Every occupancy counter of the hub is at least 0 and at most the places its points offer.
+    void ExpectCountersWithinPlaces(const GlobalData& hub, double seconds);
+    // After the first stretch of play, no three game minutes in a row pass without income.
+    static void ExpectIncomeKeepsComing(const std::vector<double>& coinsPerMinute);
+    void PrintMilestones(const char* what, const SoakBuyer& buyer, const Played& played, double minutes);
+    // Stops every spawner, plays until the factory is empty (at most `maxMinutes`), and checks that
+    // every agent went back to its pool, no point is left taken and the counters are back at 0.
+    void DrainAndCheck(double maxMinutes = 15.0);
+};
+
+}  // namespace soak_test
