@@ -28,10 +28,10 @@ void PrintRoutes() {
                 std::printf("   (gone)\n");
                 continue;
             }
-            std::printf("   %s active %d state %d place %d at %.1f,%.1f to %.1f,%.1f search %d/%d path %d end %d\n",
+            std::printf("   %s active %d state %d place %d at %.2f,%.2f to %.2f,%.2f search %d/%d path %d end %d left %.2f speed %.2f stopped %d enabled %d\n",
                         a->name().c_str(), a->gameObject()->activeInHierarchy(), static_cast<int>(a->AIState),
                         a->QueueIndex, a->position().x, a->position().z, a->destination.x, a->destination.z,
-                        a->canSearch, a->canSearchAgain, a->hasPath(), a->reachedEndOfPath);
+                        a->canSearch, a->canSearchAgain, a->hasPath(), a->reachedEndOfPath, a->remainingDistance(), a->speed, a->isStopped, a->enabled());
         }
     }
     for (OxAILerp* a : gh::Object::FindObjectsOfType<OxAILerp>()) {

@@ -51,7 +51,9 @@ void SoakBuyer::Step(GlobalData& hub, double seconds) {
     const double cap = next ? next->ToDouble() * smallShare : coins;
     for (;;) {
         const double before = hub.GetMoney().ToDouble();
-        if (!BuySmall(hub, gh::BigInt(static_cast<std::int64_t>(std::min(allowance, cap))))) break;
+        // The allowance carried over may be more than the purse holds after a station was paid.
+        const double budget = std::min({allowance, cap, before});
+        if (!BuySmall(hub, gh::BigInt(static_cast<std::int64_t>(budget)))) break;
         allowance -= before - hub.GetMoney().ToDouble();
     }
     carry_ = std::min(allowance, cap);

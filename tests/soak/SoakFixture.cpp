@@ -191,7 +191,21 @@ void SoakFixture::DrainAndCheck(double maxMinutes) {
                       << a->destination.x << "," << a->destination.z << " (search " << a->canSearch << "/"
                       << a->canSearchAgain << ", path " << a->hasPath() << ", moving " << a->canMove << ")";
     }
-    if (!left.empty()) return;
+    if (!left.empty()) {
+        if (std::getenv("GEARHAVEN_SOAK_DUMP")) {
+            PrintRoutes();
+            gh::Ref<OxAILerp> w(left.front());
+            for (int i = 0; i < 80 && w.Get(); ++i) {
+                Step();
+                OxAILerp* a = w.Get();
+                if (i % 20 == 0 || i > 75)
+                    std::printf("frame %d: at %.3f,%.3f left %.3f end %d canMove %d interval %d path %d\n", i, a->position().x,
+                                a->position().z, a->remainingDistance(), a->reachedEndOfPath, a->canMove, a->updateInterval,
+                                a->hasPath());
+            }
+        }
+        return;
+    }
     for (TargetBase* p : gh::Object::FindObjectsOfType<TargetBase>()) {
         EXPECT_TRUE(p->IsEmpty() || p->ForceEmpty) << "point " << p->name() << " left taken with nobody on it";
         EXPECT_EQ(p->TotalAICount(), 0) << "point " << p->name() << " still counts agents";

@@ -13,7 +13,9 @@
 #include "src/data/ConfigManager.h"
 #include "src/factory/BuildingDataManager.h"
 #include "src/factory/LevelDataManager.h"
+#include "src/factory/click/MachineClickByEasy.h"
 #include "src/state/GlobalData.h"
+#include "src/boot/GameBoot.h"
 #include "src/state/RecordManager.h"
 #include "src/ui/UIManagerK.h"
 #include "src/ui/rooms/Canvas_ParkLotUI.h"
@@ -30,13 +32,31 @@ protected:
     FacilityScreensOnMaps() {
         gh::AnimSystem::Of(engine).SetAssetResolver(
             [res = &resources](std::string_view path) { return res->GetAsset(path, typeid(gh::Asset)); });
+        InstallHubLinks();  // as the game's start-up does: building taps reach the screen manager
     }
 
-    // A save on `map` with its tutorial over and coins to spend, then the game started on it.
+    // The building whose tap opens `type` (and, for rooms, room `room`).
+    static MachineClickByEasy* Building(CanvasTypeK type, int room = 1) {
+        for (MachineClickByEasy* b : gh::Object::FindObjectsOfType<MachineClickByEasy>())
+            if (b->type3 == type && (type == CanvasTypeK::Canvas_gym ? b->gymRoomNum : b->restRoomNum) == room) return b;
+        for (MachineClickByEasy* b : gh::Object::FindObjectsOfType<MachineClickByEasy>())
+            if (b->type3 == type) return b;
+        return nullptr;
+    }
+    // What a short tap on the building does, then a frame for the screen to start.
+    void TapBuilding(CanvasTypeK type, int room = 1) {
+        MachineClickByEasy* building = Building(type, room);
+        ASSERT_NE(building, nullptr) << gh::EnumInfo<CanvasTypeK>::ToString(type) << " " << room;
+        building->OpenPanel();
+        StepSeconds(0.5f);
+    }
+
+    // A save on `map` with its tutorials over and coins to spend, then the game started on it.
     void PlayMap(int map) {
         SaveSceneDomain root;
         root.sceneNum = map;
-        root.guid1Over = true;
+        // Every tutorial phase played: no overlay takes the clicks.
+        root.guid1Over = root.guidBallonOver = root.guidSpeedOver = root.guid2Over = root.guid3Over = root.guid4Over = true;
         for (int n = 1; n <= map; ++n) {
             GameDataDomain record;
             record.sceneNum = n;
@@ -183,6 +203,53 @@ TEST_F(FacilityScreensOnMaps, SecondMapLoungeSellsUnitsUpToItsBoxesAndQueuePlace
     Show(CanvasTypeK::RUKOU);
     Click(Canvas_RuKouUI::Instance->Row(2)->btnBuy);
     EXPECT_EQ(domain->rukouList.size(), 3u);
+}
+
+TEST_F(FacilityScreensOnMaps, BuildingTapsOpenEachScreenAtTheirBuildingOnBothMaps) {
+    PlayMap(1);
+    // Lounge 2, then lounge 3 on the screen that now exists.
+    TapBuilding(CanvasTypeK::REST, 2);
+    ASSERT_NE(Canvas_restUI::InstanceK, nullptr);
+    EXPECT_EQ(Canvas_restUI::InstanceK->nowShowNum, 2);
+    CloseBy(*Canvas_restUI::InstanceK);
+    TapBuilding(CanvasTypeK::REST, 3);
+    EXPECT_EQ(Canvas_restUI::InstanceK->nowShowNum, 3);
+    Click(Canvas_restUI::InstanceK->btnBuy);
+    EXPECT_EQ(domain->restRoomDict.at(3).shouHJNum, 1);
+    CloseBy(*Canvas_restUI::InstanceK);
+
+    TapBuilding(CanvasTypeK::Canvas_gym, 2);
+    ASSERT_NE(Canvas_GymUI::InstanceK, nullptr);
+    EXPECT_EQ(Canvas_GymUI::InstanceK->nowShowNum, 2);
+    Click(Canvas_GymUI::InstanceK->btnBuy);
+    EXPECT_EQ(domain->gymRoomDict.at(2).shouHJNum, 1);
+    CloseBy(*Canvas_GymUI::InstanceK);
+
+    TapBuilding(CanvasTypeK::PARK);
+    ASSERT_NE(Canvas_ParkLotUI::InstanceK, nullptr);
+    EXPECT_TRUE(Canvas_ParkLotUI::InstanceK->gameObject()->activeInHierarchy());
+    CloseBy(*Canvas_ParkLotUI::InstanceK);
+    TapBuilding(CanvasTypeK::RUKOU);
+    ASSERT_NE(Canvas_RuKouUI::Instance, nullptr);
+    EXPECT_TRUE(Canvas_RuKouUI::Instance->gameObject()->activeInHierarchy());
+    CloseBy(*Canvas_RuKouUI::Instance);
+    TapBuilding(CanvasTypeK::Canvas_GengYiShi);
+    ASSERT_NE(Canvas_GengYiShiUI::InstanceK, nullptr);
+    EXPECT_TRUE(Canvas_GengYiShiUI::InstanceK->gameObject()->activeInHierarchy());
+}
+
+TEST_F(FacilityScreensOnMaps, SecondMapLoungeTapsOpenTheSecondMapsScreen) {
+    PlayMap(2);
+    TapBuilding(CanvasTypeK::Canvas_restMap2, 4);
+    ASSERT_NE(Canvas_RestUIMap2::InstanceK, nullptr);
+    EXPECT_EQ(Canvas_RestUIMap2::InstanceK->nowShowNum, 4);
+    const int boxes = Built(2, "IndiaLoungeFourthStateDic");
+    Click(Canvas_RestUIMap2::InstanceK->btnBuy);
+    EXPECT_EQ(domain->restRoomDict.at(4).shouHJNum, 1);
+    EXPECT_EQ(Built(2, "IndiaLoungeFourthStateDic"), boxes + 1);
+    CloseBy(*Canvas_RestUIMap2::InstanceK);
+    TapBuilding(CanvasTypeK::Canvas_restMap2, 1);
+    EXPECT_EQ(Canvas_RestUIMap2::InstanceK->nowShowNum, 1);
 }
 
 }  // namespace

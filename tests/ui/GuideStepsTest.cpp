@@ -173,7 +173,8 @@ TEST_F(Guide, AScreenTheGateRefusesIsAskedForAgainAfterTheOpenOneCloses) {
 
 TEST_F(Guide, AScreenThatCannotBeMadeIsLoggedAndTheTutorialGoesOn) {
     gh::LogCapture log;
-    Row(6).showUICanvas = "RECRUIT";  // no canvas for it
+    ui->canvasNameDict[CanvasTypeK::RECRUIT] = "Canvas_missing";  // its canvas cannot be made
+    Row(6).showUICanvas = "RECRUIT";
     Row(7).showUICanvas = "NoSuchScreen";
     Row(8);
     StartAt(6);

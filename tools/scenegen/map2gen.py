@@ -337,16 +337,18 @@ LOUNGES = ["Lounge1", "Lounge2", "Lounge3", "Lounge4"]
 def factory(net):
     q = map2.STATION_QUEUE
     groups, reveal = [], []
+    # one group per station holding its four lines' work points (see the first map's factory)
     for k in range(1, L["rows"] + 1):
+        points = []
         for j in range(1, 5):
             sid = slot_id(k, j)
-            p = net.point("Work", (slot_x(k, j), 0, row_z(k) + q["work_dz"]), [
+            points.append(net.point("Work", (slot_x(k, j), 0, row_z(k) + q["work_dz"]), [
                 queue(k, q["places"], q["interval"], q["limit"], "ZN"),
                 selector(1.0, waiting=map2.STATION_WAIT),
                 comp("ActionAnimMachine", AnimMachine={"ref": f"Factory/Machines/Station{k}/{sid}"}),
-                progress(k, 1.0), counter(sid), comp("ActionEffectAngry")], oid=f"work_{sid}")
-            groups.append(net.group(sid, [p], nexts=["Factory"] + [f"{r}Entr" for r in LOUNGES] + ["ExitMP"],
-                                    angry="ExitMP"))
+                progress(k, 1.0), counter(sid), comp("ActionEffectAngry")], oid=f"work_{sid}"))
+        groups.append(net.group(f"Machine0{k}", points, nexts=["Factory"] + [f"{r}Entr" for r in LOUNGES] + ["ExitMP"],
+                                angry="ExitMP"))
         reveal.append(obj(f"Station{k}", components=[comp("LvUpMachineTargets", MachineID=k, LvUpShowTargets=[
             ref(f"work_{slot_id(k, j)}") for j in range(1, 5)])]))
     return net.group("Factory", [], area=True, angry="ExitMP", children=groups), obj("StationTargets", children=reveal)

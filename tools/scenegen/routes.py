@@ -159,13 +159,17 @@ def wardrobe(net):
 
 
 def factory(net):
+    """The Factory area: one group per station holding its four lines' work points, so that workers
+    spread over the stations by how many are bound for each (a station built last gets its share
+    at once) and, within a station, over its free lines."""
     q = map1.STATION_QUEUE
     groups, reveal = [], []
     for k in range(1, L["rows"] + 1):
+        points = []
         for j in range(1, 5):
             sid = f"Machine{k}_{j}"
             pos = (slot_x(k, j), 0, row_z(k) + q["work_dz"])
-            p = net.point("Work", pos, [
+            points.append(net.point("Work", pos, [
                 queue(k, q["places"], q["interval"], q["limit"], "ZN"),
                 selector(1.0, waiting=map1.STATION_WAIT),
                 comp("ActionAnimMachine", AnimMachine={"ref": f"Factory/Machines/Station{k}/{sid}"}),
@@ -174,10 +178,10 @@ def factory(net):
                 counter(sid),
                 comp("ActionEffectAngry"),
                 comp("ActionGuidStep", GuidStep="Machine", ReachTrigger=True, LeaveTrigger=False),
-            ], oid=f"work_{sid}")
-            groups.append(net.group(sid, [p], nexts=["Factory", "Lounge1Entr", "Lounge2Entr", "Lounge3Entr",
-                                                     "Fitnessroom1Entr", "Fitnessroom2Entr", "ExitMP"],
-                                    angry="ExitMP"))
+            ], oid=f"work_{sid}"))
+        groups.append(net.group(f"Machine0{k}", points, nexts=["Factory", "Lounge1Entr", "Lounge2Entr", "Lounge3Entr",
+                                                                "Fitnessroom1Entr", "Fitnessroom2Entr", "ExitMP"],
+                                angry="ExitMP"))
         reveal.append(obj(f"Station{k}", components=[
             comp("LvUpMachineTargets", MachineID=k,
                  LvUpShowTargets=[ref(f"work_Machine{k}_{j}") for j in range(1, 5)])]))

@@ -32,11 +32,15 @@ bool RewardAdK::AnyVideoPending() {
     return AdManager::instance && AdManager::instance->isWaitAd;
 }
 
-void RewardAdK::ReadFreeInterval() {
+float RewardAdK::FreeIntervalOf(std::int32_t mode, bool& inForce) {
     const PrivilegeManager* redeem = PrivilegeManager::InstanceK;
-    const float interval = redeem ? redeem->GetFreeADInterval(place_.mode) : -1.0f;
-    freeInForce_ = interval != -1.0f;
-    intervalTime = std::max(interval, kMinFreeInterval);
+    const float interval = redeem ? redeem->GetFreeADInterval(mode) : -1.0f;
+    inForce = interval != -1.0f;
+    return std::max(interval, kMinFreeInterval);
+}
+
+void RewardAdK::ReadFreeInterval() {
+    intervalTime = FreeIntervalOf(place_.mode, freeInForce_);
     if (!freeInForce_ && FlagOf(place_.mode) && !staleFlagLogged_) {
         staleFlagLogged_ = true;
         gh::Log::Warning("RewardAdK: the ad-free flag of mode " + std::to_string(place_.mode) +
@@ -45,9 +49,9 @@ void RewardAdK::ReadFreeInterval() {
     }
 }
 
-void RewardAdK::TakeFreeInterval(const RewardAdK& screen) {
-    intervalTime = screen.intervalTime;
-    freeInForce_ = screen.freeInForce_;
+void RewardAdK::TakeFreeInterval(float interval, bool inForce) {
+    intervalTime = interval;
+    freeInForce_ = inForce;
 }
 
 bool RewardAdK::AdFreeMode() const {
@@ -70,7 +74,8 @@ void RewardAdK::RefreshFreeButton(gh::Button* button, float deltaTime) {
 
 void RewardAdK::RefreshVideoButton(gh::Button* button) {
     const bool ready = AdManager::instance && AdManager::instance->isRewardLoaded();
-    SetLive(button, ready || DebugPay());
+    // While a video is pending no video button takes a tap.
+    SetLive(button, (ready || DebugPay()) && !pending_ && !AnyVideoPending());
 }
 
 AdClick RewardAdK::ClickAd() {

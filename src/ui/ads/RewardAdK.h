@@ -54,6 +54,9 @@ public:
     static bool DebugPay();
     // Any video is pending at the ad manager.
     static bool AnyVideoPending();
+    // The ad-free cooldown of a mode as the screens use it: the redeem client's, never below
+    // kMinFreeInterval; `inForce` tells whether a privilege of the mode (or all modes) runs.
+    static float FreeIntervalOf(std::int32_t mode, bool& inForce);
 
 protected:
     explicit RewardAdK(RewardAdPlace place) : place_(place) {}
@@ -62,8 +65,8 @@ protected:
 
     // At EnableK: the cooldown of the mode from the redeem client, never below kMinFreeInterval.
     void ReadFreeInterval();
-    // A row takes its screen's cooldown.
-    void TakeFreeInterval(const RewardAdK& screen);
+    // A row takes its screen's cooldown (and whether a privilege was in force).
+    void TakeFreeInterval(float interval, bool inForce);
     // Ad-free mode: the flag is set and a privilege is in force.
     bool AdFreeMode() const;
 
