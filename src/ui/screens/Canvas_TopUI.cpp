@@ -11,6 +11,7 @@
 #include "src/state/GlobalData.h"
 #include "src/ui/GuidCtrl.h"
 #include "src/ui/UIManagerK.h"
+#include "src/ui/ads/Canvas_PrivilegeCDUI.h"
 
 namespace {
 
@@ -117,6 +118,17 @@ void Canvas_TopUI::SetInfinitySeconds(std::int32_t seconds) {
     infinityCoinCDTimer = 0.0f;
     GlobalData* hub = GlobalData::Instance;
     if (hub && hub->saveDomain) hub->saveDomain->privilegeData.allsec = seconds;
+}
+
+void Canvas_TopUI::ShowPlaceCountdown(PrivilegeType place, std::int32_t seconds) {
+    if (Canvas_PrivilegeCDUI* pool = Canvas_PrivilegeCDUI::InstanceK)
+        pool->StartIcon(static_cast<std::int32_t>(place), seconds);
+    else
+        gh::Log::Warning("Canvas_TopUI: no privilege countdown icons in the scene");
+}
+
+void Canvas_TopUI::EndAllPlaceCountdowns() {
+    if (Canvas_PrivilegeCDUI* pool = Canvas_PrivilegeCDUI::InstanceK) pool->EndAll();
 }
 
 void Canvas_TopUI::DoGuid23() {

@@ -45,8 +45,9 @@ public:
     // a restart goes on counting from there.
     void SetInfinitySeconds(std::int32_t seconds) override;
     // The no-advertisement countdowns belong to the privilege strip, not to the bar.
-    void ShowPlaceCountdown(PrivilegeType, std::int32_t) override {}
-    void EndAllPlaceCountdowns() override {}
+    // Passed to the privilege icons (Canvas_PrivilegeCDUI).
+    void ShowPlaceCountdown(PrivilegeType place, std::int32_t seconds) override;
+    void EndAllPlaceCountdowns() override;
     void StartInfinityCD(std::int32_t allSec);
     void DoGuid23();
     void GuidBuildMachine();
