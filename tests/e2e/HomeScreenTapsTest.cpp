@@ -1,6 +1,8 @@
 // A new game played by taps on the real content: the boot scene loads the first map, the top bar
 // and the home screen are up, and the home screen's buttons open and close the build, task,
-// settings and map screens; a claimed task pays with a burst that the coin figure waits for.
+// settings and map screens; music off stays off, a redeemed code asks for the privilege screen,
+// a claimed task pays with a burst that the figure waits for, the second map is bought and the
+// first reached again for nothing, and the save then holds both maps' balances.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "src/factory/effects/EffectsManager.h"
 #include "src/state/GlobalData.h"
 #include "src/framework/OxNumber.h"
+#include "src/services/PrivilegeManager.h"
 #include "src/ui/SettingCanvasUI.h"
 #include "src/ui/ShouYeCanvasUI.h"
 #include "src/ui/screens/Canvas_ChangeSceneUI.h"
@@ -72,14 +75,27 @@ TEST_F(HomeScreenTaps, ANewGameIsPlayedThroughItsScreensByTaps) {
     ASSERT_TRUE(TapOn(*Canvas(CanvasTypeK::SETTING), "Root/BtnMusic"));
     ASSERT_NE(SettingCanvasUI::Instance, nullptr);
     EXPECT_FALSE(SettingCanvasUI::Instance->musicOn);
+    EXPECT_FALSE(hub->saveDomain->music.musicOn);
     ASSERT_TRUE(TapOn(*Canvas(CanvasTypeK::SETTING), "Root/BtnClose"));
     StepSeconds(1.0f);
     ASSERT_TRUE(TapOn(*ShouYeCanvasUI::Instance->gameObject(), "BtnSetting"));
     StepSeconds(1.0f);
     EXPECT_FALSE(SettingCanvasUI::Instance->musicOn);
     EXPECT_TRUE(SettingCanvasUI::Instance->btnImgMusicOff.Get()->gameObject()->activeSelf());
-    ASSERT_TRUE(TapOn(*Canvas(CanvasTypeK::SETTING), "Root/BtnClose"));
+
+    // A code typed into the field and accepted by the server asks for the privilege screen
+    // (whose canvas is not built yet) and closes the settings.
+    web->AnswerPost(std::string(PrivilegeManager::kCheckPath),
+                    gh::FakeWebClient::Reply(200, R"({"busCode":0,"data":{"code":"X","type":1,"num":"300","sceneId":1}})"));
+    ASSERT_TRUE(TapOn(*Canvas(CanvasTypeK::SETTING), "Root/InputCode"));
+    input.TypeText(" GH-2024 ");
+    Step();
+    ASSERT_TRUE(TapOn(*Canvas(CanvasTypeK::SETTING), "Root/BtnRedeem"));
+    EXPECT_EQ(PrivilegeManager::InstanceK->code, "GH-2024");
     StepSeconds(1.0f);
+    EXPECT_TRUE(SettingCanvasUI::Instance->canShowPrivilegePanel);
+    EXPECT_FALSE(ui.IsShown(CanvasTypeK::SETTING));
+    EXPECT_TRUE(log.Contains("Canvas_Privilege"));
 
     // A finished task is claimed from its row: it pays, a burst flies, and the coin or diamond
     // figure holds its old value until the burst lands, then rolls to the balance.
@@ -117,7 +133,10 @@ TEST_F(HomeScreenTaps, ANewGameIsPlayedThroughItsScreensByTaps) {
     ASSERT_TRUE(TapOn(*Canvas(CanvasTypeK::TASK), "Panel/BtnClose"));
     StepSeconds(1.0f);
 
-    for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, gh::LogLevel::Error) << line;
+    for (const auto& [level, line] : log.Lines()) {
+        const bool expected = line.find("Canvas_Privilege") != std::string::npos;  // not built yet
+        EXPECT_TRUE(expected || level != gh::LogLevel::Error) << line;
+    }
 }
 
 TEST_F(HomeScreenTaps, TheSecondMapIsBoughtOnItsCardAndTheFirstIsReachedFree) {
@@ -187,6 +206,18 @@ TEST_F(HomeScreenTaps, TheSecondMapIsBoughtOnItsCardAndTheFirstIsReachedFree) {
     hub = GlobalData::Instance;
     EXPECT_EQ(hub->GetMoney(), gh::BigInt(20000 + 1234));
     EXPECT_EQ(hub->GetDiamond(), diamonds + starting);
+
+    // Quitting writes both maps' balances, which the next start reads.
+    gh::Object::Destroy(RecordManager::Instance->gameObject());
+    RecordWriter::Shared().Wait();
+    std::optional<SaveSceneDomain> saved = Store().Load<SaveSceneDomain>("ghvn", "qorv123");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->sceneNum, 1);
+    ASSERT_TRUE(saved->sceneDomainDict.contains(1) && saved->sceneDomainDict.contains(2));
+    EXPECT_EQ(saved->sceneDomainDict.at(1).currency.money, "21234");
+    EXPECT_EQ(saved->sceneDomainDict.at(2).currency.money, GameDataDomain{}.currency.money);
+    EXPECT_EQ(saved->sceneDomainDict.at(1).currency.diamond + saved->sceneDomainDict.at(2).currency.diamond,
+              diamonds + starting);
 }
 
 }  // namespace
