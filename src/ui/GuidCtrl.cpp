@@ -179,6 +179,7 @@ void GuidCtrl::GoNextGuid() {
 void GuidCtrl::SetGuidById(std::int32_t id) {
     guidID = id;
     enteredSteps.push_back(id);
+    gh::Log::Info("GuidCtrl: step " + std::to_string(id));
     JudgeForPelin(id, false);
     GlobalData* hub = Hub();
     GameDataDomain* domain = hub ? hub->saveDomain.get() : nullptr;
@@ -199,7 +200,12 @@ void GuidCtrl::SetGuidById(std::int32_t id) {
         }
     }
     _timer = 0.0f;
+    // Each step looks for its own target; the last step's one is not kept.
+    fingerTarget = nullptr;
+    fingerTarget2 = nullptr;
+    isFingerArrive = false;
     missingLogged_ = -1;
+    missingFor_ = 0.0f;
     screenLogged_ = -1;
     showRetry_ = 0.0f;
 
@@ -282,7 +288,9 @@ void GuidCtrl::Update() {
     gh::SceneObject* finger = fingerObj.Get();
     if (curGuidData->isShowFinger && finger && !finger->activeSelf()) SetFinger(true);
     if (!curGuidData->showUICanvas.empty() && canShowUI) TryShowScreen();
-    if (finger && finger->activeSelf() && !isFingerArrive) MoveFinger(dt);
+    // A step whose target has not been found yet keeps looking for it.
+    if (finger && finger->activeSelf() && (!isFingerArrive || (!fingerTarget && !fingerTarget2))) MoveFinger(dt);
+    if (curGuidData->isShowFinger) WatchTarget(dt);
     if (canShowArrow && curGuidData->isShowArrow) {
         canShowArrow = false;
         if (auto pos = gh::EnumInfo<ArrowPosEnum>::Parse(curGuidData->arrowPos))
@@ -337,6 +345,21 @@ FingerPointObj* GuidCtrl::FindMarker(std::string_view fingerPointName) {
     return first;
 }
 
+// A screen makes its rows in its first frames: a target still missing a second into its step is
+// one the step will not find, and is logged once.
+void GuidCtrl::WatchTarget(float deltaTime) {
+    if (missingLogged_ == guidID) return;
+    if (FindMarker(curGuidData->fingerPointName)) {
+        missingFor_ = 0.0f;
+        return;
+    }
+    missingFor_ += deltaTime;
+    if (missingFor_ <= kMissingTargetSeconds) return;
+    missingLogged_ = guidID;
+    gh::Log::Warning("GuidCtrl: no finger target named \"" + curGuidData->fingerPointName + "\" (" +
+                     StepText(MapNumber(), guidID) + ")");
+}
+
 void GuidCtrl::MoveFinger(float deltaTime) {
     gh::SceneObject* finger = fingerObj.Get();
     if (!finger) return;
@@ -348,10 +371,6 @@ void GuidCtrl::MoveFinger(float deltaTime) {
             fingerTarget = nullptr;
             fingerTarget2 = marker->transform();
         }
-    } else if (missingLogged_ != guidID) {
-        missingLogged_ = guidID;
-        gh::Log::Warning("GuidCtrl: no finger target named \"" + curGuidData->fingerPointName + "\" (" +
-                         StepText(MapNumber(), guidID) + ")");
     }
     gh::Transform* f = finger->transform();
     if (gh::RectTransform* target = fingerTarget.Get()) {

@@ -70,6 +70,7 @@ public:
     std::vector<std::int32_t> enteredSteps;   // every step entered in this scene, in order
 
     static constexpr float kTypingSeconds = 1.5f;
+    static constexpr float kMissingTargetSeconds = 1.0f;
 
     void Start() override;
     void Update() override;
@@ -112,6 +113,7 @@ private:
     void ShowDialog();
     void StopTyping();
     void MoveFinger(float deltaTime);
+    void WatchTarget(float deltaTime);
     void TryShowScreen();
     void ButtonAction();
     bool GuidesDone();
@@ -123,6 +125,7 @@ private:
     gh::Tween typing_;
     std::int32_t phaseStart_ = 0;      // the step the running phase started at
     std::int32_t missingLogged_ = -1;  // the step whose missing target was logged
+    float missingFor_ = 0.0f;          // seconds the step's target has been looked for in vain
     std::int32_t screenLogged_ = -1;   // the step whose refused screen was logged
     float showRetry_ = 0.0f;           // seconds before a refused screen is asked for again
     gh::UiEventBase::ListenerId tapListener_ = 0;

@@ -70,7 +70,8 @@ protected:
         auto* canvas = gh::SceneObject::Create("GUI");
         canvas->AddComponent<gh::RectTransform>();
         canvas->AddComponent<gh::Canvas>();
-        auto* parent = gh::SceneObject::Create("BoomParent", canvas->transform())->AddComponent<gh::RectTransform>();
+        auto* parent =
+            gh::SceneObject::Create("BoomParent", canvas->transform())->AddComponent<gh::RectTransform>();
         parent->anchorMin = {0, 0};
         parent->anchorMax = {1, 1};
         parent->sizeDelta = {0, 0};
@@ -118,8 +119,9 @@ TEST_F(UiDevTools, BoomKeysPayAndBurstOnlyWithTheSwitch) {
     EXPECT_TRUE(figures->calls.empty());
 
     gh::DebugSetting::Set(true);
-    for (const Case c : {Case{gh::KeyCode::Alpha1, 1000, 0, "coin off"}, Case{gh::KeyCode::Alpha2, 0, 1001, "diamond off"},
-                         Case{gh::KeyCode::Alpha3, 300, 0, nullptr}}) {
+    for (const Case c :
+         {Case{gh::KeyCode::Alpha1, 1000, 0, "coin off"}, Case{gh::KeyCode::Alpha2, 0, 1001, "diamond off"},
+          Case{gh::KeyCode::Alpha3, 300, 0, nullptr}}) {
         SCOPED_TRACE(c.coins + c.diamonds);
         const gh::BigInt coins = hub->GetMoney();
         const std::int32_t diamonds = hub->GetDiamond();
@@ -163,7 +165,8 @@ TEST_F(UiDevTools, AIGroupTakesItsActiveAgentsInChildOrderAndSendsThemOn) {
                R"(, 0, 0]}, "components": [{"type": "TargetPoint"}]})";
     };
     auto agent = [](const std::string& name, bool active, bool withAgent) {
-        return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") + R"(, "components": [)" +
+        return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+               R"(, "components": [)" +
                (withAgent ? R"({"type": "OxAILerp", "fields": {"AIEnum": "TestPassenger", "canSearch": false,
                                 "TargetGroupNameList": ["TestTarget1", "TestTarget2"]}})"
                           : "") +
@@ -172,12 +175,14 @@ TEST_F(UiDevTools, AIGroupTakesItsActiveAgentsInChildOrderAndSendsThemOn) {
     nlohmann::json doc = nlohmann::json::parse(
         R"({"objects": [{"name": "Routes", "components": [{"type": "TargetGroupManager"}], "children": [
               {"name": "G1", "components": [{"type": "TargetGroup", "fields": {"TargetName": "TestTarget1"}}],
-               "children": [)" + point("G1_0", 10) + ", " + point("G1_1", 12) + ", " + point("G1_2", 14) + R"(]},
+               "children": [)" +
+        point("G1_0", 10) + ", " + point("G1_1", 12) + ", " + point("G1_2", 14) + R"(]},
               {"name": "G2", "components": [{"type": "TargetGroup", "fields": {"TargetName": "TestTarget2"}}],
-               "children": [)" + point("G2_0", 20) + ", " + point("G2_1", 22) + ", " + point("G2_2", 24) + R"(]}]},
+               "children": [)" +
+        point("G2_0", 20) + ", " + point("G2_1", 22) + ", " + point("G2_2", 24) + R"(]}]},
             {"name": "Group", "components": [{"type": "TestAIGroup"}], "children": [)" +
-        agent("A", true, true) + ", " + agent("Off", false, true) + ", " + agent("Plain", true, false) + ", " +
-        agent("B", true, true) + "]}]}");
+        agent("A", true, true) + ", " + agent("Off", false, true) + ", " + agent("Plain", true, false) +
+        ", " + agent("B", true, true) + "]}]}");
     engine.sceneManager().AddScene("AIGroup", [this, doc](gh::Scene&) {
         gh::LoadResult r = gh::ObjectLoader::Load(engine, doc, "AIGroup");
         for (const std::string& e : r.errors) ADD_FAILURE() << e;
@@ -190,7 +195,8 @@ TEST_F(UiDevTools, AIGroupTakesItsActiveAgentsInChildOrderAndSendsThemOn) {
     EXPECT_EQ(group->aiList[0].Get()->gameObject()->name, "A");
     EXPECT_EQ(group->aiList[1].Get()->gameObject()->name, "B");
 
-    for (const auto& ref : group->aiList) EXPECT_EQ(ref.Get()->AIState, AIStateEnum::Waiting);  // until the button
+    for (const auto& ref : group->aiList)
+        EXPECT_EQ(ref.Get()->AIState, AIStateEnum::Waiting);  // until the button
     group->OnSearchPathBtnClicked();
     for (const auto& ref : group->aiList) {
         OxAILerp* ai = ref.Get();

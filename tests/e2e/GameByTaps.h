@@ -52,7 +52,8 @@ protected:
         if (!hub || !hub->saveDomain) return;
         SaveSceneDomain& all = *hub->saveMultiDomain;
         hub->saveDomain->guidDomain.isOverGuid = true;
-        all.guid1Over = all.guidBallonOver = all.guidSpeedOver = all.guid2Over = all.guid3Over = all.guid4Over = true;
+        all.guid1Over = all.guidBallonOver = all.guidSpeedOver = all.guid2Over = all.guid3Over =
+            all.guid4Over = true;
         hub->canGuid = false;
         hub->EnableNormalBornPos();
         if (GuidCtrl* guide = GuidCtrl::Existing()) guide->DisableGuid();

@@ -1,6 +1,6 @@
 // A new game played by taps on the real content: the boot scene loads the first map, the top bar
 // and the home screen are up, and the home screen's buttons open and close the build, task,
-// settings and map screens; music off stays off, a redeemed code asks for the privilege screen,
+// settings and map screens; music off stays off, a redeemed code pays through the privilege screen,
 // a claimed task pays with a burst that the figure waits for, the second map is bought and the
 // first reached again for nothing, and the save then holds both maps' balances.
 #include <gtest/gtest.h>
@@ -12,16 +12,16 @@
 #include "engine/ui/RectTransform.h"
 #include "src/factory/burst/BoomAward.h"
 #include "src/factory/effects/EffectsManager.h"
-#include "src/state/GlobalData.h"
 #include "src/framework/OxNumber.h"
 #include "src/services/PrivilegeManager.h"
+#include "src/state/GlobalData.h"
 #include "src/ui/SettingCanvasUI.h"
 #include "src/ui/ShouYeCanvasUI.h"
+#include "src/ui/UIManagerK.h"
 #include "src/ui/screens/Canvas_ChangeSceneUI.h"
+#include "src/ui/screens/Canvas_TopUI.h"
 #include "src/ui/screens/ItemTaskUI.h"
 #include "src/ui/screens/itemCarUI.h"
-#include "src/ui/UIManagerK.h"
-#include "src/ui/screens/Canvas_TopUI.h"
 #include "tests/e2e/GameByTaps.h"
 
 namespace e2e_test {
@@ -83,10 +83,12 @@ TEST_F(HomeScreenTaps, ANewGameIsPlayedThroughItsScreensByTaps) {
     EXPECT_FALSE(SettingCanvasUI::Instance->musicOn);
     EXPECT_TRUE(SettingCanvasUI::Instance->btnImgMusicOff.Get()->gameObject()->activeSelf());
 
-    // A code typed into the field and accepted by the server asks for the privilege screen
-    // (whose canvas is not built yet) and closes the settings.
-    web->AnswerPost(std::string(PrivilegeManager::kCheckPath),
-                    gh::FakeWebClient::Reply(200, R"({"busCode":0,"data":{"code":"X","type":1,"num":"300","sceneId":1}})"));
+    // A code typed into the field and accepted by the server opens the privilege screen in place
+    // of the settings; its button pays the 300 coins with a burst.
+    web->AnswerPost(
+        std::string(PrivilegeManager::kCheckPath),
+        gh::FakeWebClient::Reply(
+            200, R"({"busCode":0,"data":{"code":"X","type":1,"num":"300","validTime":"0","sceneId":1}})"));
     ASSERT_TRUE(TapOn(*Canvas(CanvasTypeK::SETTING), "Root/InputCode"));
     input.TypeText(" GH-2024 ");
     Step();
@@ -95,7 +97,13 @@ TEST_F(HomeScreenTaps, ANewGameIsPlayedThroughItsScreensByTaps) {
     StepSeconds(1.0f);
     EXPECT_TRUE(SettingCanvasUI::Instance->canShowPrivilegePanel);
     EXPECT_FALSE(ui.IsShown(CanvasTypeK::SETTING));
-    EXPECT_TRUE(log.Contains("Canvas_Privilege"));
+    ASSERT_TRUE(ui.IsShown(CanvasTypeK::Canvas_Privilege));
+    const gh::BigInt beforeGrant = hub->GetMoney();
+    ASSERT_TRUE(TapOn(*Canvas(CanvasTypeK::Canvas_Privilege), "Panel/BtnGet"));
+    EXPECT_EQ(hub->GetMoney(), beforeGrant + gh::BigInt(300));
+    StepSeconds(2.0f);
+    EXPECT_FALSE(ui.IsShown(CanvasTypeK::Canvas_Privilege));
+    EXPECT_EQ(topBar->txtCoin1.Get()->text(), Oxbow::OxNumber::serializeNumber(hub->GetMoney()));
 
     // A finished task is claimed from its row: it pays, a burst flies, and the coin or diamond
     // figure holds its old value until the burst lands, then rolls to the balance.
@@ -133,10 +141,7 @@ TEST_F(HomeScreenTaps, ANewGameIsPlayedThroughItsScreensByTaps) {
     ASSERT_TRUE(TapOn(*Canvas(CanvasTypeK::TASK), "Panel/BtnClose"));
     StepSeconds(1.0f);
 
-    for (const auto& [level, line] : log.Lines()) {
-        const bool expected = line.find("Canvas_Privilege") != std::string::npos;  // not built yet
-        EXPECT_TRUE(expected || level != gh::LogLevel::Error) << line;
-    }
+    for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, gh::LogLevel::Error) << line;
 }
 
 TEST_F(HomeScreenTaps, TheSecondMapIsBoughtOnItsCardAndTheFirstIsReachedFree) {

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "src/factory/burst/BoomAward.h"
 #include "tests/effects/EffectsFixture.h"
-#include "engine/core/Log.h"
 
 namespace effects_test {
 namespace {
 
+using gh::LogCapture;
 using gh::SceneObject;
 using gh::Vec2;
 using gh::Vec3;
-using gh::LogCapture;
 
 // The top bar's figures as the burst sees them.
 class FigureLog : public gh::Component, public BoomFigureHold {

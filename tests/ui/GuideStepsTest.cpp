@@ -147,6 +147,8 @@ TEST_F(Guide, AWrongTargetNameIsLoggedOnceAndDoesNotHoldTheStep) {
     Row(7);
     UiMarker("btnOther", {200, 200});
     StartAt(6);
+    StepSeconds(0.5f);
+    EXPECT_EQ(CountLogged(log, "no finger target"), 0) << "a screen's rows may still be on their way";
     StepSeconds(1.0f);
     EXPECT_EQ(CountLogged(log, "no finger target named \"btnNoSuch\" (map 1, step 6)"), 1);
     Tap();

@@ -171,9 +171,10 @@ TEST_F(RecruitScreen, AdFreeCardsAndRefreshesPayAtOnce) {
     Step();
     Press(card.btnBuyAD);
     EXPECT_EQ(domain->recruitDict.size(), 1u);
+    for (ItemRecruitUI* c : Cards()) c->gameObject()->name = "old";
     Press(s.btnad);
     Step();
-    EXPECT_FALSE(card.gameObject()->activeSelf() && Cards().front() == &card) << "redrawn";
+    for (ItemRecruitUI* c : Cards()) EXPECT_NE(c->gameObject()->name, "old") << "redrawn";
     EXPECT_EQ(Shows(), 0);
     EXPECT_TRUE(Reports().empty());
 }

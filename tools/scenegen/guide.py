@@ -6,6 +6,8 @@ with a collider on every building that has a screen, and the "Guide" object: the
 the world, and on the first map the tutorial's walker.
 """
 
+import math
+
 from scenegen_base import box, obj, vec
 
 STATION_NAMES = ["底盘", "轮胎", "车身", "引擎", "内饰", "门窗", "涂装", "质量", "性能"]
@@ -76,7 +78,16 @@ def walker(start, paths):
     return [figure, ways]
 
 
-def decorate_map1(objects, line, slot_x, row_z, balloon_pos):
+def ground_under(point, pitch, yaw):
+    """Where the camera's line of sight through a point in the air meets the ground: jumping there
+    frames the point itself."""
+    p, w = math.radians(pitch), math.radians(yaw)
+    fwd = (math.sin(w) * math.cos(p), -math.sin(p), math.cos(w) * math.cos(p))
+    t = point[1] / -fwd[1]
+    return (round(point[0] + fwd[0] * t, 2), 0.0, round(point[2] + fwd[2] * t, 2))
+
+
+def decorate_map1(objects, line, slot_x, row_z, balloon_pos, camera):
     for k in range(1, line["rows"] + 1):
         for j in range(1, 5):
             add(objects, f"Factory/Machines/Station{k}/Machine{k}_{j}", collider((0, 1.5, 0), (6.0, 3.0, 6.0)),
@@ -91,11 +102,13 @@ def decorate_map1(objects, line, slot_x, row_z, balloon_pos):
     add(objects, "Ground/CarPark", tap(0, "PARK"), collider((0, 0, 0), (1, 10.0, 1)))
     add(objects, "EntrancePoles", collider((-44.4, 1.0, 45.6), (4.0, 2.5, 36.0)), tap(301, "RUKOU"))
 
-    gate = (-44.4, 1.5, 61.6)
+    # The entrance as the tutorial shows it: the lane from the gates into the factory. The gates
+    # themselves lie too far west for the camera, held within its bounds at the jump's zoom.
+    gate = (-24.0, 1.5, 70.0)
     station1 = (slot_x(1, 1), 0.0, row_z(1))
-    bx, by, bz = balloon_pos
     jumps = [("Machine", station1), ("PARKLOT", (-88.0, 0.0, 55.0)), ("ANJIANJI", (gate[0], 0.0, gate[2])),
-             ("GENGYISHI", (-59.0, 0.0, -12.0)), ("Balloon", (bx, 0.0, bz))]
+             ("GENGYISHI", (-59.0, 0.0, -12.0)),
+             ("Balloon", ground_under(balloon_pos, camera["pitch"], camera["yaw"]))]
     arrows = [("JIQI", (station1[0], 4.0, station1[2])), ("GENGYISHI", (-59.0, 3.0, 10.0)),
               ("PARKLOT", (-88.0, 3.0, 55.0)), ("ZHAKOU", (gate[0], 3.0, gate[2]))]
     start = (-80.0, 0.0, 66.0)

@@ -115,7 +115,7 @@ TEMP_WORKER_SPAWNER = (-30.0, 78.0)
 VIP_WAIT_POINT = (20.0, 64.0)
 TRUCK_POS = (-38.0, 0.0, 72.0)
 HELICOPTER_POS = (48.0, 0.0, 70.0)
-BALLOON_POS = (-20.0, 18.0, 70.0)
+BALLOON_POS = (-20.0, 18.0, 50.0)
 
 # --- agents ------------------------------------------------------------------------------------------
 # Skins of each agent kind the map uses: template "Prefabs/AI/<kind><n>" for n = 1..count, with the

@@ -528,7 +528,7 @@ def scene():
     out = []
     for e in overlay["objects"]:
         if e.get("generated"):
-            out += guide.decorate_map1(generated_objects(), L, slot_x, row_z, map1.BALLOON_POS)
+            out += guide.decorate_map1(generated_objects(), L, slot_x, row_z, map1.BALLOON_POS, map1.CAMERA)
         else:
             out.append(e)
     return {"objects": out}

@@ -19,7 +19,7 @@ struct SpinRange {
     float coinY0, coinY1;
 };
 constexpr SpinRange kSpin[4] = {
-    {-30.0f, -15.0f, 15.0f, 30.0f, -30.0f, -15.0f},   // up right
+    {-30.0f, -15.0f, 15.0f, 30.0f, -30.0f, -15.0f},    // up right
     {-30.0f, -15.0f, -30.0f, -15.0f, -30.0f, -15.0f},  // down right
     {15.0f, 30.0f, -30.0f, -15.0f, 15.0f, 30.0f},      // down left
     {15.0f, 30.0f, 15.0f, 30.0f, 15.0f, 30.0f},        // up left
@@ -30,16 +30,17 @@ struct ScatterRange {
     int x0, x1, y0, y1;
 };
 constexpr ScatterRange kScatter[4] = {
-    {75, 175, 0, 267},      // up right
-    {75, 175, -267, 0},     // down right
-    {-225, -75, -267, 0},   // down left
-    {-225, -75, 0, 267},    // up left
+    {75, 175, 0, 267},     // up right
+    {75, 175, -267, 0},    // down right
+    {-225, -75, -267, 0},  // down left
+    {-225, -75, 0, 267},   // up left
 };
 
 // The point of the burst parent under a screen element, in the parent's own space.
 gh::Vec2 LandingPoint(const gh::SceneObject* icon, const gh::RectTransform& parent, const char* what) {
     if (!icon) {
-        gh::Log::Warning(std::string("BoomAward: no ") + what + " icon to fly to; the icons land in the middle");
+        gh::Log::Warning(std::string("BoomAward: no ") + what +
+                         " icon to fly to; the icons land in the middle");
         return {};
     }
     if (const auto* rect = icon->GetComponent<gh::RectTransform>()) rect->Sync();
@@ -109,7 +110,8 @@ void BoomAward::MakeIcons(const gh::SceneObject& icon) {
         const ScatterRange& s = kScatter[q];
         const int x = gh::Random::Range(s.x0, s.x1);
         const int y = gh::Random::Range(s.y0, s.y1);
-        m_Position.emplace_back(static_cast<float>(x), static_cast<float>(y), kLayerDepth * static_cast<float>(layer + 1));
+        m_Position.emplace_back(static_cast<float>(x), static_cast<float>(y),
+                                kLayerDepth * static_cast<float>(layer + 1));
 
         const SpinRange& r = kSpin[q];
         if (diamond) {
@@ -169,12 +171,18 @@ void BoomAward::Describe(gh::TypeBuilder<BoomAward>& t) {
     t.Base<gh::Component>()
         .Field("moneyPrefab", &BoomAward::moneyPrefab)
         .Field("diamondPrefab", &BoomAward::diamondPrefab)
-        .Field("m_Position", &BoomAward::m_Position).Optional()
-        .Field("m_Rotations", &BoomAward::m_Rotations).Optional()
-        .Field("m_MoneyEndPos", &BoomAward::m_MoneyEndPos).Optional()
-        .Field("m_DiamondEndPos", &BoomAward::m_DiamondEndPos).Optional()
-        .Field("m_type", &BoomAward::m_type).Optional()
-        .Field("m_count", &BoomAward::m_count).Optional();
+        .Field("m_Position", &BoomAward::m_Position)
+        .Optional()
+        .Field("m_Rotations", &BoomAward::m_Rotations)
+        .Optional()
+        .Field("m_MoneyEndPos", &BoomAward::m_MoneyEndPos)
+        .Optional()
+        .Field("m_DiamondEndPos", &BoomAward::m_DiamondEndPos)
+        .Optional()
+        .Field("m_type", &BoomAward::m_type)
+        .Optional()
+        .Field("m_count", &BoomAward::m_count)
+        .Optional();
 }
 
 // ---- BoomAward2 ----
@@ -207,7 +215,8 @@ void BoomAward2::Describe(gh::TypeBuilder<BoomAward2>& t) {
     t.Base<gh::Component>()
         .Field("moneyPrefab", &BoomAward2::moneyPrefab)
         .Field("diamondPrefab", &BoomAward2::diamondPrefab)
-        .Field("m_type", &BoomAward2::m_type).Optional();
+        .Field("m_type", &BoomAward2::m_type)
+        .Optional();
 }
 
 void RegisterBurstTypes(gh::TypeRegistry& registry) {
