@@ -167,13 +167,14 @@ TEST_F(RecruitScreen, AdFreeCardsAndRefreshesPayAtOnce) {
     Step();
     EXPECT_TRUE(s.btnad->gameObject()->activeSelf()) << "ad-free: the free refresh replaces the paid one";
     EXPECT_FLOAT_EQ(s.intervalTime, 4.0f);
-    ItemRecruitUI& card = *Cards().front();
+    gh::Ref<ItemRecruitUI> card = Cards().front();
     Step();
-    Press(card.btnBuyAD);
+    Press(card->btnBuyAD);
     EXPECT_EQ(domain->recruitDict.size(), 1u);
     Press(s.btnad);
     Step();
-    EXPECT_FALSE(card.gameObject()->activeSelf() && Cards().front() == &card) << "redrawn";
+    // The refresh may destroy the bought card: only a live handle is looked at.
+    EXPECT_FALSE(card && card->gameObject()->activeSelf() && Cards().front() == card.Get()) << "redrawn";
     EXPECT_EQ(Shows(), 0);
     EXPECT_TRUE(Reports().empty());
 }
