@@ -167,14 +167,14 @@ TEST_F(RecruitScreen, AdFreeCardsAndRefreshesPayAtOnce) {
     Step();
     EXPECT_TRUE(s.btnad->gameObject()->activeSelf()) << "ad-free: the free refresh replaces the paid one";
     EXPECT_FLOAT_EQ(s.intervalTime, 4.0f);
-    gh::Ref<ItemRecruitUI> card = Cards().front();
+    ItemRecruitUI& card = *Cards().front();
     Step();
-    Press(card->btnBuyAD);
+    Press(card.btnBuyAD);
     EXPECT_EQ(domain->recruitDict.size(), 1u);
+    for (ItemRecruitUI* c : Cards()) c->gameObject()->name = "old";
     Press(s.btnad);
     Step();
-    // The refresh may destroy the bought card: only a live handle is looked at.
-    EXPECT_FALSE(card && card->gameObject()->activeSelf() && Cards().front() == card.Get()) << "redrawn";
+    for (ItemRecruitUI* c : Cards()) EXPECT_NE(c->gameObject()->name, "old") << "redrawn";
     EXPECT_EQ(Shows(), 0);
     EXPECT_TRUE(Reports().empty());
 }

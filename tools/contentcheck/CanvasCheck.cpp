@@ -19,6 +19,7 @@
 #include "engine/world/World.h"
 #include "src/data/LocalizeK.h"
 #include "src/ui/CanvasTable.h"
+#include "src/ui/Canvas_FlowIcon.h"
 #include "src/ui/anim/CanvasAnimationManager.h"
 #include "src/ui/anim/FadeK.h"
 #include "src/ui/anim/MoveK.h"
@@ -233,9 +234,60 @@ static void CheckSubStageRows(const CanvasCheckContext& context, std::vector<std
     }
 }
 
+// The rows of a table file as cells, the header dropped.
+static std::vector<std::vector<std::string>> TableRows(const std::filesystem::path& file) {
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line)) return rows;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        if (!cells.empty()) rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// The shop lists its rows by ids 1, 2, 3 ...; the staff market draws a tier 1 to 5 and needs a
+// row of each; every timed boost kind needs a countdown icon of its own.
+static void CheckShopAndRecruitRows(gh::Engine& engine, const CanvasCheckContext& context,
+                                    std::vector<std::string>& problems) {
+    std::size_t icons = 0;
+    if (auto* pool = gh::Resources::Of(engine).Get<gh::SceneObject>("ui/canvas/Canvas_FlowIcon"))
+        if (auto* flow = pool->GetComponent<Canvas_FlowIcon>()) icons = flow->iconList.size();
+    for (const char* map : {"map1", "map2"}) {
+        const std::filesystem::path tables = context.contentDir / "tables" / map;
+        const auto shop = TableRows(tables / "ShopData.tsv");
+        std::set<int> ids;
+        for (const auto& cells : shop) ids.insert(std::atoi(cells[0].c_str()));
+        for (int id = 1; id <= static_cast<int>(shop.size()); ++id)
+            if (!ids.count(id))
+                problems.push_back(std::string("tables/") + map + "/ShopData: no row with id " + std::to_string(id) +
+                                   " (the shop lists ids 1 to the row count)");
+        const auto recruit = TableRows(tables / "RecuitData.tsv");
+        if (recruit.empty()) continue;
+        std::set<std::string> tiers;
+        std::set<std::string> timedKinds;
+        for (const auto& cells : recruit) {
+            if (cells.size() < 10) continue;
+            tiers.insert(cells[6]);
+            if (cells[8] == "1") timedKinds.insert(cells[9]);
+        }
+        for (int tier = 1; tier <= 5; ++tier)
+            if (!tiers.count(std::to_string(tier)))
+                problems.push_back(std::string("tables/") + map + "/RecuitData: no row of tier " + std::to_string(tier));
+        if (timedKinds.size() > icons)
+            problems.push_back(std::string("tables/") + map + "/RecuitData: " + std::to_string(timedKinds.size()) +
+                               " timed boost kinds but " + std::to_string(icons) +
+                               " countdown icons in ui/canvas/Canvas_FlowIcon");
+    }
+}
+
 std::vector<std::string> CheckAllCanvases(gh::Engine& engine, const CanvasCheckContext& context) {
     std::vector<std::string> problems;
     CheckSubStageRows(context, problems);
+    CheckShopAndRecruitRows(engine, context, problems);
     const std::filesystem::path folder = context.contentDir / "ui/canvas";
     std::set<std::string> absent;
     for (const std::string& line : ReadLines(context.contentDir / kAbsentList)) absent.insert(line);
