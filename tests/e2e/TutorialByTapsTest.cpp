@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WorldPointerBridge.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FakeNativeBridge.h"
 #include "engine/ui/Button.h"
@@ -39,6 +40,9 @@ constexpr float kScreenW = 1080.0f, kScreenH = 1920.0f;
 
 class TutorialByTaps : public GameByTaps {
 protected:
+    // Presses off the screens reach the world as in the game's window.
+    TutorialByTaps() { gearhaven::WorldPointerBridge::Install(engine); }
+
     // What went wrong, each naming its map and step; empty when the run held.
     std::vector<std::string> faults;
     std::vector<int> stepsTapped;
@@ -264,9 +268,32 @@ TEST_F(TutorialByTaps, ANewGamePlaysEveryPhaseToTheSecondMapsLastStep) {
                       saved.guid4Over})
         EXPECT_TRUE(flag);
     EXPECT_TRUE(saved.sceneDomainDict.at(1).guidDomain.isOverGuid);
+    // Back on the first map no phase starts again.
+    Loader().LoadScene(1, true);
+    ASSERT_TRUE(RunUntilLoaded());
+    ASSERT_EQ(ActiveScene(), "GameScene");
+    StepSeconds(3.0f);
+    ASSERT_NE(Ctrl(), nullptr);
+    EXPECT_FALSE(Ctrl()->isGuiding);
+    EXPECT_TRUE(All().guidBallonOver && All().guid4Over);
 
     FaultsFromLog(log);
     EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// In the real scene a tap on a building opens its screen, pointed at that building.
+TEST_F(TutorialByTaps, ATapOnTheFirstStationInTheWorldOpensItsScreen) {
+    StartNewGame();
+    FinishTutorial();
+    StepSeconds(2.0f);
+    gh::SceneObject* slot = gh::SceneObject::Find("Machine1_1");
+    ASSERT_NE(slot, nullptr);
+    const gh::Vec3 seen = gh::Camera::main()->WorldToScreenPoint(slot->transform()->position() + gh::Vec3{0, 1.5f, 0});
+    ASSERT_TRUE(Within(seen.xy()));
+    ASSERT_EQ(gh::EventSystem::Current().RaycastUI(seen.xy()), nullptr) << "no screen element covers the station";
+    Tap(seen.xy());
+    StepSeconds(1.0f);
+    EXPECT_TRUE(UIManagerK::Instance().IsShown(CanvasTypeK::UPGRADE));
 }
 
 // The checker names the step of a broken table: a missing row, a misnamed target, a target on a

@@ -121,6 +121,20 @@ TEST_F(OfflineScreen, AdFreeAndDebugPathsPayTwiceAtOnceAndReportASuccess) {
     }
 }
 
+TEST_F(OfflineScreen, APrivilegeRestoredFromTheServerPaysAtEveryShow) {
+    GrantAdFree(4, 5.0f);
+    redeem->privilegeData3 = PrivilegeData{};  // known from the running list, not from a redeem
+    for (int show = 1; show <= 2; ++show) {
+        SCOPED_TRACE(show);
+        domain->currency.money = "0";
+        Canvas_offlineUI& s = OpenOffline();
+        Press(s.btnAD);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Coins(), "2000");
+    }
+    EXPECT_EQ(Shows(), 0);
+}
+
 TEST_F(OfflineScreen, AFlagWithNoPrivilegeInForceAsksForAVideo) {
     domain->privilegeData.removeAdPopup = true;  // carried over from a privilege that ended
     gh::LogCapture log;

@@ -7,6 +7,7 @@
 #include "engine/data/Resources.h"
 #include "src/boot/GameBoot.h"
 #include "tools/contentcheck/CanvasCheck.h"
+#include "tools/contentcheck/GuideCheck.h"
 #include "tools/contentcheck/RoomUnitsCheck.h"
 
 namespace contentcheck {
@@ -18,6 +19,7 @@ void RunAllChecks(Checker& c) {
     CheckSecondMapScene(c);
     CheckCanvases(c);
     CheckRoomUnits(c);
+    CheckGuideTargets(c);
 }
 
 namespace {

@@ -82,7 +82,6 @@ AdClick RewardAdK::ClickAd() {
     if (pending_ || AnyVideoPending()) return AdClick::Ignored;
     const bool debug = DebugPay();
     const bool adFree = AdFreeMode();
-    if (adFree && !debug && timerFree < intervalTime) return AdClick::Ignored;  // still cooling down
     timerFree = 0.0f;
     canCDForFree = true;
     if (debug || adFree) return AdClick::PayNow;

@@ -28,7 +28,7 @@ struct RewardAdPlace {
 };
 
 enum class AdClick {
-    Ignored,  // pending video, cooling down, or no video could be shown
+    Ignored,  // a video is pending, or none could be shown
     PayNow,   // ad-free or debug path: the owner grants at once
     Showing,  // a video is on its way; WatchSuccess or WatchFailed follows
 };
