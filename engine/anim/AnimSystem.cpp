@@ -48,10 +48,15 @@ void AnimSystem::Remove(AnimatedComponent& c) {
 void AnimSystem::Step() {
     const float dt = engine_.timeState().deltaTime;
     // Players enabled during the pass start next frame; disabled ones stop at once.
-    const std::vector<Ref<AnimatedComponent>> pass = running_;
+    // The pass list's storage is kept from frame to frame (a nested pass makes its own).
+    std::vector<Ref<AnimatedComponent>> pass;
+    pass.swap(passScratch_);
+    pass.assign(running_.begin(), running_.end());
     for (const auto& r : pass)
         if (AnimatedComponent* c = r.Get())
             if (c->isActiveAndEnabled()) c->AnimStep(dt);
+    pass.clear();
+    passScratch_.swap(pass);
     std::erase_if(running_, [](const auto& r) { return !r; });
 }
 

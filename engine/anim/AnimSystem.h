@@ -47,6 +47,7 @@ private:
     StageHookId hook_ = 0;
     AssetResolver resolver_;
     std::vector<Ref<AnimatedComponent>> running_;
+    std::vector<Ref<AnimatedComponent>> passScratch_;
 };
 
 }  // namespace gh

@@ -10,6 +10,7 @@
 //   OnApplicationPause(paused), OnApplicationQuit   application notices
 // Delayed calls and routines are started here and run by engine/sched.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,21 @@ namespace detail {
 using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 template <class T>
 std::unique_ptr<Component> CloneComponent(const Component& c);
+
+// The per-frame hooks a component type has its own body for: the engine keeps a type's
+// components out of the Update / LateUpdate passes it would only call the empty base hook in.
+enum : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kEveryFrameHook = 3 };
+// A name T hides, overloads or keeps out of reach counts as its own body.
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+    using BaseHook = void (Component::*)();
+    std::uint8_t hooks = kEveryFrameHook;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::Update), BaseHook>; })
+        hooks &= static_cast<std::uint8_t>(~kUpdateHook);
+    if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), BaseHook>; })
+        hooks &= static_cast<std::uint8_t>(~kLateUpdateHook);
+    return hooks;
+}
 }  // namespace detail
 
 class Component : public Object {
@@ -95,7 +111,8 @@ public:
 protected:
     Component() = default;
     // Copies are made by Instantiate: same enabled flag, new identity, not attached.
-    Component(const Component& other) : Object(other), enabled_(other.enabled_), clone_(other.clone_) {}
+    Component(const Component& other)
+        : Object(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_), clone_(other.clone_) {}
 
 private:
     friend class Engine;
@@ -113,7 +130,10 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     int order_ = 0;  // execution order of the type
-    std::int32_t updateIndex_ = -1;
+    // Which of Update / LateUpdate the type has its own body for (all: not known).
+    std::uint8_t frameHooks_ = detail::kEveryFrameHook;
+    // Places in the engine's frame lists (every running component, Update, LateUpdate); -1: absent.
+    std::array<std::int32_t, 3> listIndex_ = {-1, -1, -1};
     std::uint64_t seq_ = 0;  // creation sequence, ties within an execution order
     mutable detail::TypeKey typeKey_ = detail::kNoTypeKey;
     std::int32_t typeSlot_ = -1;  // place in the engine's list of its concrete type
@@ -128,19 +148,20 @@ std::unique_ptr<Component> MakeComponent() {
     static_assert(std::is_base_of_v<Component, T>);
     std::unique_ptr<Component> c = std::make_unique<T>();
     c->clone_ = &detail::CloneComponent<T>;
+    c->frameHooks_ = detail::FrameHooksOf<T>();
     return c;
 }
 
 namespace detail {
-// dynamic_cast<T*>(c) for a component, read from the type's cast table after the first time.
+// dynamic_cast<T*>(c) for a component of concrete type `key`, read from T's cast table after
+// the first time.
 template <class T>
-T* CastComponent(const Component* c) {
+T* CastKeyed(TypeKey key, const Component* c) {
     using U = std::remove_cv_t<T>;
     Component* m = const_cast<Component*>(c);
     if constexpr (std::is_same_v<U, Component>) {
         return m;
     } else {
-        TypeKey key = m->typeKey();
         auto& table = CastTable<U>::offsets;
         if (key >= table.size()) table.resize(static_cast<std::size_t>(key) + 16, kCastUnknown);
         std::ptrdiff_t off = table[key];
@@ -151,6 +172,16 @@ T* CastComponent(const Component* c) {
             return t;
         }
         return off == kCastNone ? nullptr : reinterpret_cast<U*>(reinterpret_cast<char*>(m) + off);
+    }
+}
+
+// dynamic_cast<T*>(c) for a component.
+template <class T>
+T* CastComponent(const Component* c) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+        return const_cast<Component*>(c);
+    } else {
+        return CastKeyed<T>(c->typeKey(), c);
     }
 }
 

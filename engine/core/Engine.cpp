@@ -54,7 +54,7 @@ SceneObject* Engine::NewObject(std::string name, Transform* parent) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = o;
     o->transform_ = t.get();
-    o->components_.push_back(std::move(t));
+    o->AddToList(std::move(t));
     List(*o->transform_);
     HierarchyChanged();
     o->scene_ = scene;
@@ -79,7 +79,7 @@ void Engine::AssignOrder(Component& c) {
 Component* Engine::Attach(SceneObject& o, std::unique_ptr<Component> owned) {
     Component* c = owned.get();
     c->gameObject_ = &o;
-    o.components_.push_back(std::move(owned));
+    o.AddToList(std::move(owned));
     List(*c);
     AssignOrder(*c);
     if (!o.dormant_) {
@@ -92,18 +92,27 @@ Component* Engine::Attach(SceneObject& o, std::unique_ptr<Component> owned) {
 }
 
 void Engine::Register(Component& c) {
-    auto& list = buckets_[c.order_];
-    c.updateIndex_ = static_cast<std::int32_t>(list.size());
-    list.push_back(&c);
+    for (std::size_t k = 0; k < lists_.size(); ++k) {
+        bool wanted = k == kEveryList || (k == kUpdateList && (c.frameHooks_ & detail::kUpdateHook)) ||
+                      (k == kLateUpdateList && (c.frameHooks_ & detail::kLateUpdateHook));
+        if (!wanted || c.listIndex_[k] >= 0) continue;
+        auto& list = lists_[k].buckets[c.order_];
+        c.listIndex_[k] = static_cast<std::int32_t>(list.size());
+        list.push_back(&c);
+    }
 }
 
 void Engine::Unregister(Component& c) {
-    if (c.updateIndex_ < 0) return;
-    auto it = buckets_.find(c.order_);
-    if (it != buckets_.end() && static_cast<std::size_t>(c.updateIndex_) < it->second.size())
-        it->second[static_cast<std::size_t>(c.updateIndex_)] = nullptr;
-    c.updateIndex_ = -1;
-    bucketsDirty_ = true;
+    for (std::size_t k = 0; k < lists_.size(); ++k) {
+        std::int32_t index = c.listIndex_[k];
+        if (index < 0) continue;
+        auto& buckets = lists_[k].buckets;
+        auto it = buckets.find(c.order_);
+        if (it != buckets.end() && static_cast<std::size_t>(index) < it->second.size())
+            it->second[static_cast<std::size_t>(index)] = nullptr;
+        c.listIndex_[k] = -1;
+        lists_[k].dirty = true;
+    }
 }
 
 void Engine::Refresh(Component& c) {
@@ -233,10 +242,12 @@ void Engine::DestroyComponent(Component& c) {
     c.Kill();
     Unregister(c);
     Unlist(c);
-    for (auto it = o->components_.begin(); it != o->components_.end(); ++it) {
-        if (it->get() == &c) {
-            deadComponents_.push_back(std::move(*it));
-            o->components_.erase(it);
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        if (o->components_[i].get() == &c) {
+            deadComponents_.push_back(std::move(o->components_[i]));
+            o->components_.erase(o->components_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < o->componentKeys_.size())
+                o->componentKeys_.erase(o->componentKeys_.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
     }
@@ -298,7 +309,7 @@ SceneObject* Engine::Clone(const SceneObject& original, Transform* parent, bool 
                 }
                 Component* c = copy.get();
                 c->gameObject_ = dst;
-                dst->components_.push_back(std::move(copy));
+                dst->AddToList(std::move(copy));
                 List(*c);
                 AssignOrder(*c);
                 map[const_cast<Component*>(&sc)] = c;
@@ -442,8 +453,9 @@ void Engine::RunHooks(FrameStage stage) {
 }
 
 template <class F>
-void Engine::ForEachRegistered(F&& f) {
-    for (auto& [order, list] : buckets_)
+void Engine::ForEachIn(FrameList which, F&& f) {
+    // Components registered meanwhile join the back of their bucket and wait for the next pass.
+    for (auto& [order, list] : lists_[which].buckets)
         for (std::size_t i = 0, n = list.size(); i < n; ++i)
             if (Component* c = list[i]) f(*c);
 }
@@ -481,7 +493,7 @@ void Engine::DeliverNotices() {
     auto notices = std::move(notices_);
     notices_.clear();
     for (int n : notices) {
-        ForEachRegistered([n](Component& c) {
+        ForEachIn(kEveryList, [n](Component& c) {
             if (!c.IsAlive() || !c.awoken_ || !c.gameObject_->activeInHierarchy_) return;
             if (n == 2)
                 c.OnApplicationQuit();
@@ -493,13 +505,13 @@ void Engine::DeliverNotices() {
 }
 
 void Engine::FreeDestroyed() {
-    if (bucketsDirty_) {
-        for (auto& [order, list] : buckets_) {
+    for (std::size_t k = 0; k < lists_.size(); ++k) {
+        if (!lists_[k].dirty) continue;
+        for (auto& [order, list] : lists_[k].buckets) {
             std::erase(list, nullptr);
-            for (std::size_t i = 0; i < list.size(); ++i)
-                list[i]->updateIndex_ = static_cast<std::int32_t>(i);
+            for (std::size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[k] = static_cast<std::int32_t>(i);
         }
-        bucketsDirty_ = false;
+        lists_[k].dirty = false;
     }
     // Destructors may destroy more; free until nothing is left.
     for (int pass = 0; pass < 4 && (!deadComponents_.empty() || !deadObjects_.empty()); ++pass) {
@@ -535,7 +547,7 @@ void Engine::Step(float dt) {
     RunStarts();
     RunHooks(FrameStage::Start);
     stage_ = FrameStage::Update;
-    ForEachRegistered([](Component& c) {
+    ForEachIn(kUpdateList, [](Component& c) {
         if (c.started_ && c.hooksEnabled_) c.Update();
     });
     RunHooks(FrameStage::Update);
@@ -547,7 +559,7 @@ void Engine::Step(float dt) {
     scenes_->PollLoads();
     RunHooks(FrameStage::SceneLoad);
     stage_ = FrameStage::LateUpdate;
-    ForEachRegistered([](Component& c) {
+    ForEachIn(kLateUpdateList, [](Component& c) {
         if (c.started_ && c.hooksEnabled_) c.LateUpdate();
     });
     RunHooks(FrameStage::LateUpdate);

@@ -171,8 +171,11 @@ private:
     // frame
     void RunHooks(FrameStage stage);
     void RunStarts();
+    // The frame lists: every running component (application notices), and those whose type
+    // has its own Update or LateUpdate. Each keeps execution order, then registration order.
+    enum FrameList : std::size_t { kEveryList = 0, kUpdateList = 1, kLateUpdateList = 2 };
     template <class F>
-    void ForEachRegistered(F&& f);
+    void ForEachIn(FrameList list, F&& f);
     void DeliverNotices();
     void FreeDestroyed();
 
@@ -190,9 +193,12 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
-    // Update lists by execution order; entries become null when removed, compacted at frame end.
-    std::map<int, std::vector<Component*>> buckets_;
-    bool bucketsDirty_ = false;
+    // Frame lists by execution order; entries become null when removed, compacted at frame end.
+    struct OrderedList {
+        std::map<int, std::vector<Component*>> buckets;
+        bool dirty = false;
+    };
+    std::array<OrderedList, 3> lists_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> startBatch_;
     std::vector<Component*> startList_;

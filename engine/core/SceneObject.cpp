@@ -10,7 +10,10 @@ SceneObject::SceneObject(Engine* engine, std::string n) : name(std::move(n)), en
 
 SceneObject::~SceneObject() {
     // Components go first, newest first, while the object is still whole.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        if (componentKeys_.size() >= components_.size()) componentKeys_.pop_back();
+        components_.pop_back();
+    }
 }
 
 SceneObject* SceneObject::Create(std::string n, Transform* parent) {

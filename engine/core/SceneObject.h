@@ -3,6 +3,7 @@
 // contain "/" and are matched exactly by Find. Inactive objects (and everything below them)
 // get no updates and are not found by scene queries.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,8 +76,14 @@ private:
 
     template <class T>
     static void Collect(const SceneObject& o, std::vector<T*>& out) {
-        for (const auto& c : o.components_)
-            if (T* t = detail::CastComponent<T>(c.get())) out.push_back(t);
+        for (std::size_t i = 0, n = o.keptCount(); i < n; ++i)
+            if (T* t = detail::CastKeyed<T>(o.componentKeys_[i], o.components_[i].get())) out.push_back(t);
+    }
+    // Components and their keys change together; a look-up reads only what both hold.
+    std::size_t keptCount() const { return std::min(components_.size(), componentKeys_.size()); }
+    void AddToList(std::unique_ptr<Component> c) {
+        componentKeys_.push_back(c->typeKey());
+        components_.push_back(std::move(c));
     }
     template <class T>
     static T* FindInChildren(const SceneObject& o, bool includeInactive);
@@ -88,6 +95,9 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
+    // The concrete type key of each component, side by side with components_: look-ups scan
+    // these numbers and touch only the component they return.
+    std::vector<detail::TypeKey> componentKeys_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dormant_ = false;        // built but not yet running (templates, scenes being loaded)
@@ -108,8 +118,8 @@ T* SceneObject::GetComponent() const {
     if constexpr (std::is_same_v<T, Transform>) {
         return transform_;
     } else {
-        for (const auto& c : components_)
-            if (T* t = detail::CastComponent<T>(c.get())) return t;
+        for (std::size_t i = 0, n = keptCount(); i < n; ++i)
+            if (T* t = detail::CastKeyed<T>(componentKeys_[i], components_[i].get())) return t;
         return nullptr;
     }
 }

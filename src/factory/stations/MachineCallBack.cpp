@@ -22,7 +22,9 @@ void MachineCallBack::IndiaFindTriggerPointWhenEnd(TypeOfIndiaMachine station) {
     if (own < 1 || own >= 9) return;
     BuildingDataManager* registry = BuildingDataManager::Existing();
     if (!registry) return;
-    LookAhead(own, Transformation(IndiaTypeOfMessage::IndiaFindTriggerPoint),
+    // The key is made once: a fresh string every frame of every station cost a heap call.
+    if (findTriggerKey_.empty()) findTriggerKey_ = Transformation(IndiaTypeOfMessage::IndiaFindTriggerPoint);
+    LookAhead(own, findTriggerKey_,
               [registry](const std::string& tag) { return registry->IsAllOccupiedState(tag); });
 }
 

@@ -40,6 +40,9 @@ protected:
     gh::SceneObject* HandedCar() const override { return India_car.Get(); }
     int Station() const;
     void Local(const char* op, Axis axis, float v, float seconds) { MoveCar(op, axis, true, v, seconds); }
+
+private:
+    std::string findTriggerKey_;
 };
 
 class IndiaMachine1_ : public MachineCallBack {

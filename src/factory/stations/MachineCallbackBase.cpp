@@ -23,7 +23,9 @@ void MachineCallbackBase::FindTriggerPointWhenEnd(MachineType station) {
     if (own < 1 || own >= 9) return;
     LevelDataManager* registry = LevelDataManager::Existing();
     if (!registry) return;
-    LookAhead(own, Transformation_M(TypeOfMessage::FindTriggerPoint),
+    // The key is made once: a fresh string every frame of every station cost a heap call.
+    if (findTriggerKey_.empty()) findTriggerKey_ = Transformation_M(TypeOfMessage::FindTriggerPoint);
+    LookAhead(own, findTriggerKey_,
               [registry](const std::string& tag) { return registry->IsAllOccupied(tag); });
 }
 

@@ -48,6 +48,9 @@ protected:
     gh::SceneObject* HandedCar() const override { return car.Get(); }
     virtual float MoveXSeconds() const { return 0.5f; }
     int Station() const;  // 1..9, 0 without a slot tag
+
+private:
+    std::string findTriggerKey_;
 };
 
 class Machine1_ : public MachineCallbackBase {
