@@ -223,16 +223,16 @@ bool SoakBuyer::BuySmall(GlobalData& hub, const gh::BigInt& budget) {
                               }});
     }
     // The facility screens: lounges and gym rooms (the second map's lounges with queue places) and,
-    // when asked, the first map's car park.
+    // when asked, the car park.
     if (rooms) {
         if (hub.saveMultiDomain && hub.saveMultiDomain->sceneNum == 2) {
             RoomOffers(ScreenOf(CanvasTypeK::Canvas_restMap2, Canvas_RestUIMap2::InstanceK), 4, offers);
         } else {
             RoomOffers(ScreenOf(CanvasTypeK::REST, Canvas_restUI::InstanceK), 3, offers);
             RoomOffers(ScreenOf(CanvasTypeK::Canvas_gym, Canvas_GymUI::InstanceK), 2, offers);
-            if (carPark) ParkOffers(ScreenOf(CanvasTypeK::PARK, Canvas_ParkLotUI::InstanceK), offers);
         }
     }
+    if (carPark) ParkOffers(ScreenOf(CanvasTypeK::PARK, Canvas_ParkLotUI::InstanceK), offers);
     const Offer* best = nullptr;
     for (const Offer& o : offers)
         if (o.cost <= budget && (!best || o.cost < best->cost)) best = &o;

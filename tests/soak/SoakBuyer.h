@@ -30,11 +30,9 @@ public:
     double smallShare = 0.25;
     // Lounges and gym rooms are bought too, through their screens.
     bool rooms = true;
-    // The car park's spaces and inflows too. Off in the soaks for now: with the faster inflows
-    // more workers come than the factory takes in, the exits fill with walk-ins turned away at
-    // the entrances, and workers turned away at a full station line with no exit free wait for
-    // good (they retry only their route, whose factory visits are used up).
-    bool carPark = false;
+    // The car park's spaces and inflows too (the fastest inflows bring more workers than the
+    // factory takes in: the scenes give those turned away their own exit gates).
+    bool carPark = true;
 
 private:
     bool BuildNext(GlobalData& hub, double seconds);

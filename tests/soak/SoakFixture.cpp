@@ -167,6 +167,9 @@ void SoakFixture::PrintMilestones(const char* what, const SoakBuyer& buyer, cons
             std::printf("  lounge %d: %d units, level %d, %d queue places\n", n, r.shouHJNum, r.lv, r.lineNum);
         for (const auto& [n, r] : hub->saveDomain->gymRoomDict)
             std::printf("  gym room %d: %d units, level %d\n", n, r.shouHJNum, r.lv);
+        const ParkLotUIDomain& park = hub->saveDomain->parkLot;
+        std::printf("  car park: spaces level %d, car inflow level %d, walk-in inflow level %d\n", park.lvPark,
+                    park.lvEnter, park.lvEnterWoker);
     }
     const std::vector<double>& c = played.coinsPerMinute;
     for (std::size_t m = 0; m < c.size(); m += std::max<std::size_t>(1, c.size() / 8))

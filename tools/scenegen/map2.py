@@ -85,7 +85,10 @@ STATION_WAIT = 30.0
 FACTORY_VISITS = 3
 LOUNGE_TIME = 6.0
 ROOM_QUEUE = {"places": 6, "interval": 1.0, "limit": 5}
-EXITS = [(40.0 + 2.0 * i, 60.0) for i in range(6)]
+# Gates for workers leaving the factory, and a separate set by the entrances for those the full
+# entrance lines turn away (see the first map).
+EXITS = [(40.0 + 2.0 * i, z) for z in (58.0, 62.0) for i in range(6)]
+TURNED_AWAY_EXITS = [(-48.0 - 2.0 * i, z) for z in (58.0, 62.0) for i in range(8)]
 WALK_IN_SPAWNER = (-44.0, 60.0)
 WALK_IN_TIME = 12.0
 TEMP_WORKER_SPAWNER = (-20.0, 60.0)

@@ -327,7 +327,7 @@ def entrances(net):
         queue(301 + n, q["places"], q["interval"], q["limit"], "XN"), selector(q["work_time"]),
         progress(301 + n, q["work_time"]), counter(f"Entrance{n + 1}"), comp("ActionEffectAngry")])
         for n in range(root[1])]
-    return net.group("EntrMP", gates, nexts=["Factory"], angry="ExitMP",
+    return net.group("EntrMP", gates, nexts=["Factory"], angry="ExitMP2",
                      extra=[comp("LvUpTargets", TargetType="Entrance", Index=0)])
 
 
@@ -381,7 +381,9 @@ def exits(net):
     pts = [net.point(f"Gate{i + 1}", (x, 0, z), [comp("TargetPoint"), comp("LinkDestroy", DelayTime=0.3)])
            for i, (x, z) in enumerate(map2.EXITS)]
     car = [net.point("Road", (map2.CAR_EXIT[0], 0, map2.CAR_EXIT[1]), [comp("TargetPoint"), comp("LinkDestroy", DelayTime=0.2)])]
-    return [net.group("ExitMP", pts), net.group("CarExit", car)]
+    turned = [net.point(f"Gate{i + 1}", (x, 0, z), [comp("TargetPoint"), comp("LinkDestroy", DelayTime=0.3)])
+              for i, (x, z) in enumerate(map2.TURNED_AWAY_EXITS)]
+    return [net.group("ExitMP", pts), net.group("ExitMP2", turned), net.group("CarExit", car)]
 
 
 def vip(net):

@@ -131,7 +131,7 @@ def entrances(net):
             comp("ActionEffectAngry"),
             comp("ActionGuidStep", GuidStep="Enter", ReachTrigger=True, LeaveTrigger=False),
         ]))
-    return net.group("EntrMP", gates, nexts=["Wardrobe"], angry="ExitMP",
+    return net.group("EntrMP", gates, nexts=["Wardrobe"], angry="ExitMP2",
                      extra=[comp("LvUpTargets", TargetType="Entrance", Index=0)])
 
 
@@ -227,7 +227,9 @@ def exits(net):
            for i, (x, z) in enumerate(map1.EXITS)]
     car = [net.point("Road", (map1.CAR_EXIT[0], 0, map1.CAR_EXIT[1]),
                      [comp("TargetPoint"), comp("LinkDestroy", DelayTime=0.2)])]
-    return [net.group("ExitMP", pts), net.group("CarExit", car)]
+    turned = [net.point(f"Gate{i + 1}", (x, 0, z), [comp("TargetPoint"), comp("LinkDestroy", DelayTime=0.3)])
+              for i, (x, z) in enumerate(map1.TURNED_AWAY_EXITS)]
+    return [net.group("ExitMP", pts), net.group("ExitMP2", turned), net.group("CarExit", car)]
 
 
 def vip(net):
