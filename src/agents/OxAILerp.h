@@ -28,6 +28,7 @@
 #include "src/agents/routes/TargetEnum.h"
 
 class TargetBase;
+class TargetGroupBase;
 class PlayerCtrl;
 
 // How often the agent may still be given a point of a group or area (set on the template).
@@ -158,6 +159,9 @@ public:
     TargetBase* GetNextAngryTarget();
     void ResetTargetGroupIndex();
     void AddReachCount(TargetEnum id);
+    // Whether a route step into group g could still hand this agent a point: neither g's own
+    // entries nor those of the area g lies in are used up.
+    bool MayEnter(const TargetGroupBase& g) const;
     int GetReachCount(TargetEnum id) const;
     void UpdateNPCSpeed(const std::string& text);
     void DestroySelf();

@@ -170,6 +170,11 @@ void OxAILerp::MoveToAngryTarget() {
     MoveToPos(point->Position);
 }
 
+bool OxAILerp::MayEnter(const TargetGroupBase& g) const {
+    const TargetAreaBase* area = g.IsParentArea ? g.Area.Get() : nullptr;
+    return !LimitUsedUp(g.TargetType) && !(area && LimitUsedUp(area->TargetType));
+}
+
 void OxAILerp::AddReachCount(TargetEnum id) {
     auto it = CanReachMultipleTimesDic.find(id);
     if (it != CanReachMultipleTimesDic.end()) ++it->second;

@@ -523,7 +523,8 @@ gh::Routine GuidCtrl::EnterSpeedUp() {
 void GuidCtrl::SetGuidStepDes(GuidStepDesEnum stepDes, gh::Transform*) {
     GlobalData* hub = Hub();
     if (hub && hub->saveDomain && hub->saveDomain->guidDomain.isOverGuid) return;
-    if (guidID > 10 || !curGuidData) return;
+    // Only a running phase takes them: a stopped tutorial is not brought back by the agents.
+    if (!isGuiding || guidID > 10 || !curGuidData) return;
     stepEvents.push_back(stepDes);
     GuidManagerK2& guide = GuidManagerK2::Instance();
     switch (stepDes) {

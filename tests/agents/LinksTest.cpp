@@ -101,6 +101,22 @@ TEST_F(SelectorTest, TheFactoryShortcutNeedsAVisitLeft) {
     EXPECT_EQ(selector->GetNextTargetGroupNormal(), Get<TargetGroupBase>("A"));
 }
 
+TEST_F(SelectorTest, AGroupTheWorkerMayNotEnterAnyMoreIsNoChoice) {
+    // The factory is the least loaded next group, but this worker has used up its factory visits:
+    // sent there it would stand at this point for good, so the lounge is its choice.
+    Make(R"({"ref": "Routes/F"}, {"ref": "Routes/A"})", "", "TestTarget1",
+         R"("CanReachMultipleTimes": [{"TargetGroupOrArea": "Factory", "Count": 0}])");
+    OxAILerp* w = Spawn("TestPassenger1");
+    w->MoveToNextTarget(true);
+    selector->curAI = gh::Ref<OxAILerp>(w);
+    Take("F", 0);
+    Take("A", 3);
+    EXPECT_EQ(selector->GetNextTargetGroupNormal(), Get<TargetGroupBase>("A"));
+    w->CanReachMultipleTimesDic[TargetEnum::Factory] = 2;
+    Take("F", 1);
+    EXPECT_EQ(selector->GetNextTargetGroupNormal(), Get<TargetGroupBase>("F")) << "with visits left it may go";
+}
+
 TEST_F(SelectorTest, AWorkerHeldForTheStayThenSentToTheChosenGroup) {
     Make(kAB);
     OxAILerp* w = Spawn("TestPassenger1");

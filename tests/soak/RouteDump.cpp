@@ -6,6 +6,7 @@
 #include "engine/core/Core.h"
 #include "src/agents/AgentWorld.h"
 #include "src/agents/OxAILerp.h"
+#include "src/agents/links/MovementLinks.h"
 #include "src/agents/routes/TargetQueue.h"
 
 void PrintRoutes() {
@@ -34,11 +35,30 @@ void PrintRoutes() {
                         a->canSearch, a->canSearchAgain, a->hasPath(), a->reachedEndOfPath, a->remainingDistance(), a->speed, a->isStopped, a->enabled());
         }
     }
+    for (TargetBase* t : gh::Object::FindObjectsOfType<TargetBase>()) {
+        if (t->IsEmpty() && t->TotalAICount() == 0) continue;
+        if (dynamic_cast<TargetQueue*>(t)) continue;
+        std::printf("point %s taken, %d agents, reach %d, connect-full %d\n", t->name().c_str(), t->TotalAICount(),
+                    t->IsReach, t->IsConnectFull());
+        if (auto* d = t->GetComponent<LinkDestroy>()) {
+            OxAILerp* a = d->curAI.Get();
+            std::printf("   destroy link: reached %d, holding %s active %d state %d target %s at %.1f,%.1f, enabled %d\n",
+                        d->isReached, a ? a->name().c_str() : "-", a ? a->gameObject()->activeInHierarchy() : 0,
+                        a ? static_cast<int>(a->AIState) : -1,
+                        a && a->CurTarget() ? a->CurTarget()->name().c_str() : "-", a ? a->position().x : 0.0f,
+                        a ? a->position().z : 0.0f, d->enabled());
+        }
+    }
     for (OxAILerp* a : gh::Object::FindObjectsOfType<OxAILerp>()) {
         const TargetBase* cur = a->CurTarget();
-        std::printf("agent %s state %d place %d target %s step %d/%zu at %.1f,%.1f search %d/%d\n", a->name().c_str(),
-                    static_cast<int>(a->AIState), a->QueueIndex, cur ? cur->name().c_str() : "-",
-                    a->curTargetGroupIndex, a->TargetGroupList.size(), a->position().x, a->position().z,
-                    a->canSearch, a->canSearchAgain);
+        std::string route;
+        for (TargetEnum id : a->TargetGroupList) route += std::string(gh::EnumInfo<TargetEnum>::Name(id)) + " ";
+        std::string angry;
+        for (TargetEnum id : a->AngryTargetGroupList) angry += std::string(gh::EnumInfo<TargetEnum>::Name(id)) + " ";
+        std::printf("agent %s state %d place %d target %s step %d/%zu at %.1f,%.1f search %d/%d route [%s] angry [%s] %d factory %d\n",
+                    a->name().c_str(), static_cast<int>(a->AIState), a->QueueIndex, cur ? cur->name().c_str() : "-",
+                    a->curTargetGroupIndex, a->TargetGroupList.size(), a->position().x, a->position().z, a->canSearch,
+                    a->canSearchAgain, route.c_str(), angry.c_str(), a->curAngryTargetGroupIndex,
+                    a->GetReachCount(TargetEnum::Factory));
     }
 }

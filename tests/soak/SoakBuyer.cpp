@@ -8,7 +8,11 @@
 #include "src/framework/OxMessageT.h"
 #include "src/state/EconomyMath.h"
 #include "src/state/GlobalData.h"
+#include "src/state/RecordManager.h"
 #include "src/state/RuleManager.h"
+#include "src/ui/UIManagerK.h"
+#include "src/ui/rooms/Canvas_ParkLotUI.h"
+#include "src/ui/rooms/RoomScreens.h"
 
 namespace {
 
@@ -29,6 +33,66 @@ std::vector<BuildRow> BuildRows() {
 void Send(const std::string& key, const std::string& text) { Oxbow::OxMessageT::Instance().SendMessage_M(key, text); }
 
 constexpr std::int32_t kEntrances = 5;
+
+struct Offer {
+    gh::BigInt cost;
+    std::function<void()> apply;
+};
+
+// A facility screen, made by its first show (and hidden again at once) and then used through the
+// calls its buttons make; nullptr while the screen manager refuses to open it.
+template <class Screen>
+Screen* ScreenOf(CanvasTypeK type, Screen* const& instance) {
+    if (!instance) {
+        UIManagerK& ui = UIManagerK::Instance();
+        if (!ui.Show(type)) return nullptr;
+        ui.Hide(type, false, 0.0f);
+    }
+    Screen* screen = instance;
+    if (screen && !screen->isInit) screen->Start();
+    return screen;
+}
+
+// A room screen's offers for rooms 1..rooms: a unit, a level, and (where sold) a queue place.
+void RoomOffers(RoomScreenCore* screen, std::int32_t rooms, std::vector<Offer>& offers) {
+    if (!screen) return;
+    for (std::int32_t n = 1; n <= rooms; ++n) {
+        screen->ShowRoom(n);
+        const RestUIDomain* r = screen->data1();
+        if (!r || !screen->dataC) continue;
+        if (!screen->UnitsFull())
+            offers.push_back({screen->UnitPrice(), [screen, n] {
+                                  screen->ShowRoom(n);
+                                  screen->Btn_Buy_Click();
+                              }});
+        if (r->shouHJNum > 0 && r->lv < screen->dataC->maxLV)
+            offers.push_back({screen->LevelPrice(), [screen, n] {
+                                  screen->ShowRoom(n);
+                                  screen->Btn_Rest_Click();
+                              }});
+        if (screen->family().queue && r->shouHJNum > 0 && r->lineNum < screen->maxLineCount)
+            offers.push_back({screen->LinePrice(), [screen, n] {
+                                  screen->ShowRoom(n);
+                                  screen->Btn_Line_Click();
+                              }});
+    }
+}
+
+// The car-park screen's offers: a level of spaces, a faster car inflow, a faster walk-in inflow.
+void ParkOffers(Canvas_ParkLotUI* screen, std::vector<Offer>& offers) {
+    if (!screen || !screen->dataC) return;
+    const ParkLotUIDomain* d = screen->data1();
+    if (!d) return;
+    const JianZhuData* row = screen->dataC.get();
+    if (d->lvPark < screen->tccMaxLV)
+        offers.push_back({RuleManager::GetTCCUpgradeTccCost(row, d->lvPark), [screen] { screen->Btn_TCW_Click(); }});
+    if (d->lvEnter < screen->enterCarMaxLV)
+        offers.push_back(
+            {RuleManager::GetTCCUpgradeEnterCost(row, d->lvEnter), [screen] { screen->Btn_EnterCar_Click(); }});
+    if (d->lvEnterWoker < screen->enterWorkerMaxLV)
+        offers.push_back({RuleManager::GetTCCUpgradeEnterWokerCost(row, d->lvEnterWoker),
+                          [screen] { screen->Btn_EnterWoker_Click(); }});
+}
 
 }  // namespace
 
@@ -97,10 +161,6 @@ bool SoakBuyer::BuildNext(GlobalData& hub, double seconds) {
 bool SoakBuyer::BuySmall(GlobalData& hub, const gh::BigInt& budget) {
     ConfigManager& config = ConfigManager::Instance();
     GameDataDomain& map = *hub.saveDomain;
-    struct Offer {
-        gh::BigInt cost;
-        std::function<void()> apply;
-    };
     std::vector<Offer> offers;
     for (auto& [key, s] : map.upgradeDict) {
         auto row = config.GetUpgradeItemData(s.nameDL, s.idXL);
@@ -161,6 +221,17 @@ bool SoakBuyer::BuySmall(GlobalData& hub, const gh::BigInt& budget) {
                                   ++w.lv;
                                   Send("CreateNewWardrobe", "Wardrobe1");
                               }});
+    }
+    // The facility screens: lounges and gym rooms (the second map's lounges with queue places) and,
+    // when asked, the first map's car park.
+    if (rooms) {
+        if (hub.saveMultiDomain && hub.saveMultiDomain->sceneNum == 2) {
+            RoomOffers(ScreenOf(CanvasTypeK::Canvas_restMap2, Canvas_RestUIMap2::InstanceK), 4, offers);
+        } else {
+            RoomOffers(ScreenOf(CanvasTypeK::REST, Canvas_restUI::InstanceK), 3, offers);
+            RoomOffers(ScreenOf(CanvasTypeK::Canvas_gym, Canvas_GymUI::InstanceK), 2, offers);
+            if (carPark) ParkOffers(ScreenOf(CanvasTypeK::PARK, Canvas_ParkLotUI::InstanceK), offers);
+        }
     }
     const Offer* best = nullptr;
     for (const Offer& o : offers)

@@ -1,8 +1,9 @@
 #pragma once
 // A scripted player for the soak: it makes the purchases the screens offer as soon as they are
 // affordable, through the calls those screens make (payment with the hub, the record changed in
-// place, then the bus messages). Stations come first; lines, levels and software are bought only
-// while they cost a small share of the next station.
+// place, then the bus messages), or through the screens themselves where they exist (lounges, gym
+// rooms, car park). Stations come first; lines, levels, software, entrances, the wardrobe and the
+// facilities are bought only while they cost a small share of the next station.
 
 #include <cstdint>
 #include <map>
@@ -27,6 +28,13 @@ public:
 
     // The share of the next station's price that a smaller purchase may cost.
     double smallShare = 0.25;
+    // Lounges and gym rooms are bought too, through their screens.
+    bool rooms = true;
+    // The car park's spaces and inflows too. Off in the soaks for now: with the faster inflows
+    // more workers come than the factory takes in, the exits fill with walk-ins turned away at
+    // the entrances, and workers turned away at a full station line with no exit free wait for
+    // good (they retry only their route, whose factory visits are used up).
+    bool carPark = false;
 
 private:
     bool BuildNext(GlobalData& hub, double seconds);

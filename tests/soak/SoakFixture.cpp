@@ -162,6 +162,12 @@ void SoakFixture::PrintMilestones(const char* what, const SoakBuyer& buyer, cons
         for (const auto& [key, s] : hub->saveDomain->upgradeDict)
             std::printf("  station %d (%s): %d lines, level %d, %d made\n", s.idDL, s.nameDL.c_str(), s.liuShuiNum,
                         s.lvPart, s.madeNum);
+    if (hub && hub->saveDomain) {
+        for (const auto& [n, r] : hub->saveDomain->restRoomDict)
+            std::printf("  lounge %d: %d units, level %d, %d queue places\n", n, r.shouHJNum, r.lv, r.lineNum);
+        for (const auto& [n, r] : hub->saveDomain->gymRoomDict)
+            std::printf("  gym room %d: %d units, level %d\n", n, r.shouHJNum, r.lv);
+    }
     const std::vector<double>& c = played.coinsPerMinute;
     for (std::size_t m = 0; m < c.size(); m += std::max<std::size_t>(1, c.size() / 8))
         std::printf("  minute %zu: %.0f coins a minute\n", m + 1, c[m]);

@@ -435,6 +435,10 @@ TEST_F(Guide, TheAgentsStepEventsMoveTheFirstStepsOn) {
     domain->guidDomain.isOverGuid = true;
     ctrl->SetGuidStepDes(GuidStepDesEnum::Enter, nullptr);
     EXPECT_EQ(ctrl->guidID, 6);
+    domain->guidDomain.isOverGuid = false;
+    ctrl->DisableGuid();
+    ctrl->SetGuidStepDes(GuidStepDesEnum::Enter, nullptr);
+    EXPECT_EQ(ctrl->guidID, 6) << "a stopped tutorial takes no events";
 }
 
 TEST_F(Guide, TheGuidedCarMovesTheStepOnceAndALeavingCarEndsTheFollow) {

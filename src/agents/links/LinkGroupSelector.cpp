@@ -195,7 +195,13 @@ TargetGroupBase* LinkGroupSelector::GetNextTargetGroupNormal() {
             break;
         }
     }
-    TargetGroupBase* choice = GroupChoice::LeastLoaded(m->NextTargetGroupList, true, badWeightLogged_, noPhaseLogged_);
+    // A group the worker may not enter any more (its visits there, or to its area, are used up)
+    // is no choice for it: sent there, it would wait at this point for good and hold up the line
+    // behind it.
+    open_.clear();
+    for (const auto& r : m->NextTargetGroupList)
+        if (TargetGroupBase* g = r.Get(); g && (!a || a->MayEnter(*g))) open_.push_back(r);
+    TargetGroupBase* choice = GroupChoice::LeastLoaded(open_, true, badWeightLogged_, noPhaseLogged_);
     minGroup = gh::Ref<TargetGroupBase>(choice);
     return choice;
 }

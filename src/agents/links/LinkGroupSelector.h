@@ -4,6 +4,7 @@
 // (the station's work time); and chooses the group the agent goes to next.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/sched/Routine.h"
@@ -68,5 +69,6 @@ private:
     bool badWeightLogged_ = false;
     bool noPhaseLogged_ = false;
     bool noChoiceLogged_ = false;
+    std::vector<gh::Ref<TargetGroupBase>> open_;  // the next groups the held agent may still enter
     bool noMustPassLogged_ = false;
 };
