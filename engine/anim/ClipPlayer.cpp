@@ -152,7 +152,15 @@ void ClipPlayer::AnimStep(float dt) {
     SceneObject& root = *gameObject();
     Ref<ClipPlayer> self(this);
     const std::uint64_t serial = serial_;
-    auto interrupted = [&] { return !self || serial_ != serial; };
+    // One reference captured: the check fits in std::function's own storage (no heap call).
+    struct Watch {
+        const Ref<ClipPlayer>& self;
+        std::uint64_t serial;
+    } const watch{self, serial};
+    auto interrupted = [&watch] {
+        const ClipPlayer* p = watch.self.Get();
+        return !p || p->serial_ != watch.serial;
+    };
     // After an interrupting event: a new play or a stop keeps what it set; a speed change
     // leaves the clip at the event's time.
     auto settleAt = [&](float t) {

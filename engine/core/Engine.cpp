@@ -244,10 +244,7 @@ void Engine::DestroyComponent(Component& c) {
     Unlist(c);
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
         if (o->components_[i].get() == &c) {
-            deadComponents_.push_back(std::move(o->components_[i]));
-            o->components_.erase(o->components_.begin() + static_cast<std::ptrdiff_t>(i));
-            if (i < o->componentKeys_.size())
-                o->componentKeys_.erase(o->componentKeys_.begin() + static_cast<std::ptrdiff_t>(i));
+            deadComponents_.push_back(o->TakeFromList(i));
             break;
         }
     }

@@ -4,6 +4,7 @@
 // get no updates and are not found by scene queries.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     int componentCount() const { return static_cast<int>(components_.size()); }
+    // Changes whenever a component is added to or removed from this object; never the same
+    // number on two objects or twice on one (0 is never given), so a module may keep what it
+    // found among the components until it changes.
+    std::uint64_t componentsStamp() const { return componentsStamp_; }
     Component* GetComponentAt(int index) const;  // 0 is the Transform
 
 private:
@@ -84,6 +89,16 @@ private:
     void AddToList(std::unique_ptr<Component> c) {
         componentKeys_.push_back(c->typeKey());
         components_.push_back(std::move(c));
+        componentsStamp_ = ++lastComponentsStamp_;
+    }
+    // Takes the component at `index` out of the list.
+    std::unique_ptr<Component> TakeFromList(std::size_t index) {
+        std::unique_ptr<Component> c = std::move(components_[index]);
+        components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(index));
+        if (index < componentKeys_.size())
+            componentKeys_.erase(componentKeys_.begin() + static_cast<std::ptrdiff_t>(index));
+        componentsStamp_ = ++lastComponentsStamp_;
+        return c;
     }
     template <class T>
     static T* FindInChildren(const SceneObject& o, bool includeInactive);
@@ -98,6 +113,8 @@ private:
     // The concrete type key of each component, side by side with components_: look-ups scan
     // these numbers and touch only the component they return.
     std::vector<detail::TypeKey> componentKeys_;
+    std::uint64_t componentsStamp_ = 0;
+    static inline std::uint64_t lastComponentsStamp_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dormant_ = false;        // built but not yet running (templates, scenes being loaded)

@@ -1,5 +1,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -54,10 +56,27 @@ std::vector<const TypeInfo*> TypeRegistry::BaseChain(const TypeInfo& type) const
     return chain;
 }
 
-bool TypeRegistry::IsA(const TypeInfo& type, const TypeInfo& base) const {
-    for (const TypeInfo* t : BaseChain(type))
-        if (t == &base) return true;
+namespace {
+// Calls `visit` on the type and its registered bases in BaseChain's order until it returns
+// true; the walk keeps its list on the stack (delayed calls look methods up every time they fire).
+template <class Registry, class F>
+bool WalkChain(const Registry& registry, const TypeInfo& type, F&& visit) {
+    constexpr std::size_t kMost = 128;
+    std::array<const TypeInfo*, kMost> chain;
+    std::size_t n = 0;
+    chain[n++] = &type;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (visit(*chain[i])) return true;
+        if (i >= 64) continue;
+        for (const std::type_info* b : chain[i]->bases)
+            if (const TypeInfo* bi = registry.Find(*b); bi && n < kMost) chain[n++] = bi;
+    }
     return false;
+}
+}  // namespace
+
+bool TypeRegistry::IsA(const TypeInfo& type, const TypeInfo& base) const {
+    return WalkChain(*this, type, [&](const TypeInfo& t) { return &t == &base; });
 }
 
 Component* TypeRegistry::AddComponent(SceneObject& object, std::string_view typeName) const {
@@ -75,10 +94,16 @@ Component* TypeRegistry::AddComponent(SceneObject& object, std::string_view type
 }
 
 TypeRegistry::FieldMatch TypeRegistry::FindField(const TypeInfo& type, std::string_view name) const {
-    for (const TypeInfo* t : BaseChain(type))
-        for (const FieldInfo& f : t->fields)
-            if (f.name == name) return {&f, t};
-    return {};
+    FieldMatch found;
+    WalkChain(*this, type, [&](const TypeInfo& t) {
+        for (const FieldInfo& f : t.fields)
+            if (f.name == name) {
+                found = {&f, &t};
+                return true;
+            }
+        return false;
+    });
+    return found;
 }
 
 std::vector<TypeRegistry::FieldMatch> TypeRegistry::AllFields(const TypeInfo& type) const {
@@ -96,10 +121,16 @@ void* TypeRegistry::FieldAddress(Component& c, const FieldMatch& match) const {
 }
 
 TypeRegistry::MethodMatch TypeRegistry::FindMethod(const TypeInfo& type, std::string_view name) const {
-    for (const TypeInfo* t : BaseChain(type))
-        for (const MethodInfo& m : t->methods)
-            if (m.name == name) return {&m, t};
-    return {};
+    MethodMatch found;
+    WalkChain(*this, type, [&](const TypeInfo& t) {
+        for (const MethodInfo& m : t.methods)
+            if (m.name == name) {
+                found = {&m, &t};
+                return true;
+            }
+        return false;
+    });
+    return found;
 }
 
 bool TypeRegistry::HasMethod(const Component& c, std::string_view name) const {

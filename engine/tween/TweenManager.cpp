@@ -143,7 +143,9 @@ void TweenManager::Erase(std::uint64_t id) {
 }
 
 void TweenManager::Sweep() {
-    std::vector<std::uint64_t> keep;
+    // The two lists trade storage each frame, so a steady frame makes no heap calls.
+    std::vector<std::uint64_t>& keep = sweepScratch_;
+    keep.clear();
     keep.reserve(top_.size());
     for (std::uint64_t id : top_) {
         detail::TweenNode* node = Find(id);
@@ -154,7 +156,8 @@ void TweenManager::Sweep() {
         else
             keep.push_back(id);
     }
-    top_ = std::move(keep);
+    top_.swap(keep);
+    keep.clear();
 }
 
 }  // namespace gh

@@ -59,6 +59,7 @@ private:
     StageHookId hook_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<detail::TweenNode>> nodes_;
     std::vector<std::uint64_t> top_;
+    std::vector<std::uint64_t> sweepScratch_;  // the next frame's list, kept for its storage
     std::uint64_t nextId_ = 1;
 };
 

@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ListLayout.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace gh {
 
@@ -23,6 +28,24 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& b) {
         .Field("sizeDelta", &RectTransform::sizeDelta);
 }
 
+const RectTransform::Parts& RectTransform::parts() const {
+    static const Parts kNone;
+    const SceneObject* o = gameObject();
+    if (!o) return kNone;
+    if (parts_.stamp != o->componentsStamp()) {
+        Parts p;
+        p.stamp = o->componentsStamp();
+        p.canvas = o->GetComponent<Canvas>();
+        p.slider = o->GetComponent<Slider>();
+        p.toggle = o->GetComponent<Toggle>();
+        p.inputField = o->GetComponent<InputField>();
+        p.listLayout = o->GetComponent<ListLayout>();
+        p.canvasGroup = o->GetComponent<CanvasGroup>() != nullptr;
+        parts_ = p;
+    }
+    return parts_;
+}
+
 Rect RectTransform::ParentRect() const {
     for (const Transform* p = transform()->parent(); p; p = p->parent())
         if (auto* r = p->gameObject()->GetComponent<RectTransform>()) return r->rect();
@@ -30,13 +53,13 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) return RectWithin(Rect{});
+    if (const Canvas* c = parts().canvas; c && c->isRootCanvas()) return RectWithin(Rect{});
     return RectWithin(ParentRect());
 }
 
 Rect RectTransform::RectWithin(const Rect& pr) const {
     Vec2 size;
-    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas())
+    if (const Canvas* c = parts().canvas; c && c->isRootCanvas())
         size = c->canvasSize();
     else
         size = Vec2::Scale(pr.size(), anchorMax - anchorMin) + sizeDelta;
@@ -50,7 +73,7 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::Sync() const {
-    if (Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) {
+    if (Canvas* c = parts().canvas; c && c->isRootCanvas()) {
         c->UpdateRootPose();
         return;
     }
@@ -58,7 +81,7 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::SyncWithin(const Rect& pr) const {
-    if (Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) {
+    if (Canvas* c = parts().canvas; c && c->isRootCanvas()) {
         c->UpdateRootPose();
         return;
     }

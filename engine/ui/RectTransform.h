@@ -9,12 +9,19 @@
 // An object without a RectTransform inside a canvas passes its parent's rectangle on.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Maths.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace gh {
+
+class Canvas;
+class InputField;
+class ListLayout;
+class Slider;
+class Toggle;
 
 class RectTransform final : public Component {
 public:
@@ -63,6 +70,19 @@ private:
     Rect ParentRect() const;
     Vec2 AnchorReference() const;  // the anchor point in the parent's space, pivot applied
 
+    // The UI parts on this object, found again only when its components change.
+    struct Parts {
+        std::uint64_t stamp = 0;  // the object's components stamp they were found at
+        Canvas* canvas = nullptr;
+        Slider* slider = nullptr;
+        Toggle* toggle = nullptr;
+        InputField* inputField = nullptr;
+        ListLayout* listLayout = nullptr;
+        bool canvasGroup = false;
+    };
+    const Parts& parts() const;
+
+    mutable Parts parts_;
     mutable Vec2 anchoredPosition_;
     mutable Vec2 lastLocal_;
     mutable bool synced_ = false;

@@ -100,17 +100,25 @@ void UiSystem::VisitObject(SceneObject& o, CanvasGroup::State group, const Canva
                            const Rect& parentRect, bool applyLayouts,
                            const std::function<void(const Visit&)>& fn) const {
     if (!o.IsAlive() || !o.activeInHierarchy()) return;
-    if (!layerRoot)
-        if (const Canvas* c = o.GetComponent<Canvas>(); c && (!c->enabled() || c->overrideSorting)) return;
-    group = CanvasGroup::Apply(o, group);
+    // UI objects keep their parts on their RectTransform; anything else is looked up here.
     auto* rt = o.GetComponent<RectTransform>();
+    const RectTransform::Parts* parts = rt ? &rt->parts() : nullptr;
+    if (!layerRoot) {
+        const Canvas* c = parts ? parts->canvas : o.GetComponent<Canvas>();
+        if (c && (!c->enabled() || c->overrideSorting)) return;
+    }
+    if (!parts || parts->canvasGroup) group = CanvasGroup::Apply(o, group);
     // A root canvas has just been placed over the screen by Walk.
     if (rt && !(layerRoot && layer.isRootCanvas())) rt->SyncWithin(parentRect);
     if (applyLayouts) {
-        if (auto* s = o.GetComponent<Slider>(); s && s->isActiveAndEnabled()) s->RefreshFill();
-        if (auto* t = o.GetComponent<Toggle>(); t && t->isActiveAndEnabled()) t->RefreshGraphic();
-        if (auto* f = o.GetComponent<InputField>(); f && f->isActiveAndEnabled()) f->RefreshDisplay();
-        if (auto* l = o.GetComponent<ListLayout>(); l && l->isActiveAndEnabled()) l->Apply();
+        Slider* s = parts ? parts->slider : o.GetComponent<Slider>();
+        if (s && s->isActiveAndEnabled()) s->RefreshFill();
+        Toggle* t = parts ? parts->toggle : o.GetComponent<Toggle>();
+        if (t && t->isActiveAndEnabled()) t->RefreshGraphic();
+        InputField* f = parts ? parts->inputField : o.GetComponent<InputField>();
+        if (f && f->isActiveAndEnabled()) f->RefreshDisplay();
+        ListLayout* l = parts ? parts->listLayout : o.GetComponent<ListLayout>();
+        if (l && l->isActiveAndEnabled()) l->Apply();
     }
     fn(Visit{o, group, layer});
     Transform* t = o.transform();
