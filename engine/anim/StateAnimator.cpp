@@ -158,7 +158,15 @@ void StateAnimator::AnimStep(float dt) {
     SceneObject& root = *gameObject();
     Ref<StateAnimator> self(this);
     const std::uint64_t serial = serial_;
-    auto interrupted = [&] { return !self || serial_ != serial; };
+    // One reference captured: the check fits in std::function's own storage (no heap call).
+    struct Watch {
+        const Ref<StateAnimator>& self;
+        std::uint64_t serial;
+    } const watch{self, serial};
+    auto interrupted = [&watch] {
+        const StateAnimator* p = watch.self.Get();
+        return !p || p->serial_ != watch.serial;
+    };
     const float len = clip->length;
     float a = local_;
     float b = local_ + step;
