@@ -9,6 +9,7 @@
 
 #include "engine/anim/Anim.h"
 #include "engine/world/World.h"
+#include "src/agents/routes/TargetQueue.h"
 #include "src/factory/IndiaEntranceManager.h"
 #include "src/factory/stations/MachineRelation.h"
 #include "tools/contentcheck/ContentCheck.h"
@@ -24,6 +25,7 @@ constexpr int kLines = 4;
 constexpr int kPathPoints = 22;       // the body sells after index 21
 constexpr int kBodyParts = 9;         // a bare body and nine parts
 constexpr int kMaxLoungeBoxes = 5;
+constexpr int kLongestLoungeLine = 10;  // a lounge row opens with 5 places and sells 5 more
 constexpr float kTriggerSlack = 0.6f;
 
 const char* const kClipNames[kStations] = {
@@ -208,6 +210,11 @@ void CheckSecondMapScene(Checker& c) {
             maker = maker || t->name == "CarPartCreate";
             for (const char* banned : kFirstMapOnly)
                 if (t->name == banned) c.Problem(Where(o), std::string("a ") + banned + " has no place on the second map");
+        }
+        if (auto* q = o.GetComponent<TargetQueue>()) {
+            if (q->LimitCount > q->MaxQueuePosCount) c.Problem(Where(o), "queue limit beyond its places");
+            if (q->ID >= 101 && q->ID <= 104 && q->MaxQueuePosCount < kLongestLoungeLine)
+                c.Problem(Where(o), "a lounge line needs places for " + std::to_string(kLongestLoungeLine));
         }
     });
     if (!truck) c.Problem(kScene, "no TruckAnim (the delivery truck)");

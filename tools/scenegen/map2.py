@@ -84,7 +84,7 @@ STATION_QUEUE = {"work_dz": -2.2, "places": 4, "interval": 1.2, "limit": 3}
 STATION_WAIT = 30.0
 FACTORY_VISITS = 3
 LOUNGE_TIME = 6.0
-ROOM_QUEUE = {"places": 6, "interval": 1.0, "limit": 5}
+ROOM_QUEUE = {"places": 10, "interval": 1.0, "limit": 5}  # lounge rows sell up to 10 places
 # Gates for workers leaving the factory, and a separate set by the entrances for those the full
 # entrance lines turn away (see the first map).
 EXITS = [(40.0 + 2.0 * i, z) for z in (58.0, 62.0) for i in range(6)]
