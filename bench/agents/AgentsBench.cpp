@@ -2,9 +2,7 @@
 // per frame and the heap allocations per frame once every agent is under way.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -20,24 +18,8 @@
 #include "src/agents/routes/TargetBase.h"
 #include "src/framework/FrameworkTypes.h"
 #include "src/framework/OxCamera.h"
+#include "tests/support/HeapCount.h"
 
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Counts every heap allocation of the program (the benchmark reads the count around its loop).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -93,12 +75,12 @@ struct Crowd {
 void BM_WalkingAgents(benchmark::State& state) {
     Crowd crowd;
     long long frames = 0;
-    const long long before = allocations.load();
+    const long long before = gh::testing::HeapCalls();
     for (auto _ : state) {
         crowd.Step();
         ++frames;
     }
-    const long long allocs = allocations.load() - before;
+    const long long allocs = gh::testing::HeapCalls() - before;
     state.counters["agents"] = 1000;
     state.counters["ns_per_agent_frame"] =
         benchmark::Counter(static_cast<double>(frames) * 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

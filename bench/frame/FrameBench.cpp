@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <sstream>
 #include <string>
 
@@ -21,43 +20,7 @@
 #include "engine/platform/DataDir.h"
 #include "engine/ui/Ui.h"
 #include "src/services/GameServices.h"
-
-// Every heap allocation of this thread is counted (the replaced global operator new).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-thread_local long long t_allocations = 0;
-}
-
-void* operator new(std::size_t n) {
-    ++t_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    ++t_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++t_allocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    ++t_allocations;
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/HeapCount.h"
 
 namespace {
 
@@ -103,9 +66,9 @@ void BM_MapStepWith100Texts(benchmark::State& state) {
     RunningMap map(100);
     long long allocations = 0, allocatingSteps = 0;
     for (auto _ : state) {
-        long long before = t_allocations;
+        long long before = gh::testing::HeapCalls();
         map.engine.Step(kStep);
-        long long made = t_allocations - before;
+        long long made = gh::testing::HeapCalls() - before;
         allocations += made;
         allocatingSteps += made > 0 ? 1 : 0;
     }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <new>
 #include <string>
 
 #include "engine/anim/Anim.h"
@@ -14,42 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/EngineFixture.h"
-
-namespace {
-long long g_allocations = 0;
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/HeapCount.h"
 
 using namespace gh;
 
@@ -127,9 +91,9 @@ TEST_F(SteadyStep, ASettledSceneStepsWithoutHeapCalls) {
     toggle->AddComponent<Toggle>();
 
     Step(test::TestEngine::kFrame, 120);  // starts, first layouts, first passes
-    const long long before = g_allocations;
+    const long long before = gh::testing::HeapCalls();
     Step(test::TestEngine::kFrame, 300);
-    EXPECT_EQ(g_allocations - before, 0) << "heap calls in 300 settled steps";
+    EXPECT_EQ(gh::testing::HeapCalls() - before, 0) << "heap calls in 300 settled steps";
 
     // The scene really ran all that time.
     EXPECT_EQ(busy[0]->updates, 420);
