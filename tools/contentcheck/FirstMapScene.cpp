@@ -111,18 +111,10 @@ void CheckStationClip(Checker& c, const gh::SceneObject& slot, int station, cons
             if (!curve.path.empty() && !slot.transform()->Find(curve.path))
                 c.Problem(where, "curve on the missing object \"" + curve.path + "\"");
     }
-    int ends = 0, pauses = 0;
-    for (const gh::ClipEvent& e : clip.events) {
+    for (const gh::ClipEvent& e : clip.events)
         if (e.arg == gh::ArgKind::Asset && !gh::Resources::Of(c.engine()).Exists(e.text))
             c.Problem(where, "event " + e.fn + " names the missing asset \"" + e.text + "\"");
-        if (e.fn == "End_M") ++ends;
-        if (e.fn == "PauseAnim_M") ++pauses;
-        if (e.t < 0 || e.t > clip.length) c.Problem(where, "event " + e.fn + " lies outside the clip");
-    }
-    if (ends != 1) c.Problem(where, "needs exactly one End_M event");
-    if (pauses != 1) c.Problem(where, "needs exactly one PauseAnim_M event (one worker visit per car)");
-    if (!clip.events.empty() && clip.events.back().fn != "End_M") c.Problem(where, "End_M is not the last event");
-    if (clip.wrap != gh::WrapMode::Once) c.Problem(where, "a station clip plays once per car");
+    CheckStationClipEvents(c, where, clip, "End_M", "PauseAnim_M", "car");
 }
 
 void CheckSlots(Checker& c, const Document& doc, const std::vector<gh::Transform*>& path) {

@@ -56,4 +56,19 @@ void CheckCreationOrder(Checker& c, const Document& doc, std::string_view scene,
             c.Problem(scene, std::string(kOrder[i]) + " must be created before " + kOrder[i + 1]);
 }
 
+void CheckStationClipEvents(Checker& c, const std::string& where, const gh::AnimationClip& clip, const std::string& end,
+                            const std::string& pause, std::string_view body) {
+    int ends = 0, pauses = 0;
+    for (const gh::ClipEvent& e : clip.events) {
+        if (e.fn == end) ++ends;
+        if (e.fn == pause) ++pauses;
+        if (e.t < 0 || e.t > clip.length) c.Problem(where, "event " + e.fn + " lies outside the clip");
+    }
+    if (ends != 1) c.Problem(where, "needs exactly one " + end + " event");
+    if (pauses != 1)
+        c.Problem(where, "needs exactly one " + pause + " event (one worker visit per " + std::string(body) + ")");
+    if (!clip.events.empty() && clip.events.back().fn != end) c.Problem(where, end + " is not the last event");
+    if (clip.wrap != gh::WrapMode::Once) c.Problem(where, "a station clip plays once per " + std::string(body));
+}
+
 }  // namespace contentcheck

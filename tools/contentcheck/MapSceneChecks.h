@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/Anim.h"
 #include "tools/contentcheck/ContentCheck.h"
 
 namespace contentcheck {
@@ -22,5 +23,10 @@ std::vector<gh::Transform*> CheckPath(Checker& c, const Document& doc, std::stri
 // The hub first, the scene set-up `setUp` next (its registry must hear the save's replay), the
 // record manager last. The engine creates by execution order, then by file order.
 void CheckCreationOrder(Checker& c, const Document& doc, std::string_view scene, const char* setUp);
+
+// A station clip plays once per body, with one worker visit: exactly one `pause` event and one
+// `end` event, the end last, and every event within the clip.
+void CheckStationClipEvents(Checker& c, const std::string& where, const gh::AnimationClip& clip, const std::string& end,
+                            const std::string& pause, std::string_view body);
 
 }  // namespace contentcheck

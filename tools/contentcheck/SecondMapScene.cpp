@@ -73,16 +73,7 @@ void CheckStationClip(Checker& c, const gh::SceneObject& slot, int station, cons
     }
     const gh::TypeInfo* added[] = {base, script};
     for (const std::string& p : gh::CheckClipOn(clip, slot, c.types(), added)) c.Problem(where, p);
-    int ends = 0, pauses = 0;
-    for (const gh::ClipEvent& e : clip.events) {
-        if (e.fn == "End") ++ends;
-        if (e.fn == "PauseMachineAnim") ++pauses;
-        if (e.t < 0 || e.t > clip.length) c.Problem(where, "event " + e.fn + " lies outside the clip");
-    }
-    if (ends != 1) c.Problem(where, "needs exactly one End event");
-    if (pauses != 1) c.Problem(where, "needs exactly one PauseMachineAnim event (one worker visit per body)");
-    if (!clip.events.empty() && clip.events.back().fn != "End") c.Problem(where, "End is not the last event");
-    if (clip.wrap != gh::WrapMode::Once) c.Problem(where, "a station clip plays once per body");
+    CheckStationClipEvents(c, where, clip, "End", "PauseMachineAnim", "body");
 }
 
 void CheckSlots(Checker& c, const Document& doc, const std::vector<gh::Transform*>& path) {
