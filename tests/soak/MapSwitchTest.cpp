@@ -4,6 +4,8 @@
 // shop levels are shared, and nothing of the map left behind keeps running.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/anim/Anim.h"
 #include "engine/ui/Ui.h"
 #include "src/agents/OxAILerp.h"
@@ -73,6 +75,17 @@ protected:
     }
 
     // What the map screen's card does: name the map in the record and start the loading screen.
+    // Saves a game on the first map, past its tutorial, holding both maps' records, and boots it.
+    void BootFirstMapWith(GameDataDomain first, GameDataDomain second) {
+        SaveSceneDomain root;
+        root.sceneNum = 1;
+        root.guid1Over = true;
+        root.sceneDomainDict.emplace(1, std::move(first));
+        root.sceneDomainDict.emplace(2, std::move(second));
+        Store().Save<std::string>("ghvn", "FileName", "ghvn");
+        Store().Save("ghvn", "qorv123", root);
+        Boot();
+    }
     void GoTo(int map) {
         GlobalData* hub = GlobalData::Instance;
         ASSERT_NE(hub, nullptr);
@@ -87,16 +100,8 @@ protected:
 };
 
 TEST_F(MapSwitch, CoinsStayWithTheirMapDiamondsFollowThePlayerAndNothingOfTheOtherMapRuns) {
-    SaveSceneDomain root;
-    root.sceneNum = 1;
-    root.guid1Over = true;
-    root.sceneDomainDict.emplace(1, Map(1, "123456", 50, 2.0f));
-    root.sceneDomainDict.emplace(2, Map(2, "777", 30, 5.0f));
-    Store().Save<std::string>("ghvn", "FileName", "ghvn");
-    Store().Save("ghvn", "qorv123", root);
-
     gh::LogCapture log;
-    Boot();
+    BootFirstMapWith(Map(1, "123456", 50, 2.0f), Map(2, "777", 30, 5.0f));
     ASSERT_TRUE(RunUntilLoaded());
     ASSERT_EQ(ActiveScene(), "GameScene");
     GlobalData* hub = GlobalData::Instance;
@@ -143,16 +148,8 @@ TEST_F(MapSwitch, CoinsStayWithTheirMapDiamondsFollowThePlayerAndNothingOfTheOth
 }
 
 TEST_F(MapSwitch, WithAgentsAtWorkEachMapRunsOnlyItsOwnAndKeepsWhatItEarned) {
-    SaveSceneDomain root;
-    root.sceneNum = 1;
-    root.guid1Over = true;
-    root.sceneDomainDict.emplace(1, Map(1, "5000", 10, 1.0f));
-    root.sceneDomainDict.emplace(2, Map(2, "5000", 10, 1.0f));
-    Store().Save<std::string>("ghvn", "FileName", "ghvn");
-    Store().Save("ghvn", "qorv123", root);
-
     gh::LogCapture log;
-    Boot();
+    BootFirstMapWith(Map(1, "5000", 10, 1.0f), Map(2, "5000", 10, 1.0f));
     ASSERT_TRUE(RunUntilLoaded());
     ASSERT_EQ(ActiveScene(), "GameScene");
     SoakBuyer buyer;
