@@ -115,7 +115,9 @@ TEST(Balance, FirstMapMilestones) {
     for (std::size_t i = 1; i < gaps.size(); ++i) {
         EXPECT_GT(gaps[i], gaps[i - 1]) << "station " << i + 2 << " comes sooner after its predecessor";
         // About 1.4 times the gap before; the third station's follows the tutorial's fixed 25000.
-        if (i >= 2) EXPECT_LE(gaps[i], 1.8 * gaps[i - 1]) << "station " << i + 2 << " much later than the trend";
+        if (i >= 2) {
+            EXPECT_LE(gaps[i], 1.8 * gaps[i - 1]) << "station " << i + 2 << " much later than the trend";
+        }
         EXPECT_LE(gaps[i], 65.0 * kMinute) << "station " << i + 2;
     }
     ASSERT_TRUE(m.incomeFloorReached.has_value());
