@@ -17,12 +17,14 @@
 
 namespace soak_test {
 
-double SoakMinutes() {
+double SoakMinutes(double plain, double sanitized) {
     if (const char* m = std::getenv("GEARHAVEN_SOAK_MINUTES")) return std::atof(m);
 #if defined(__SANITIZE_ADDRESS__)
-    return 10.0;
+    (void)plain;
+    return sanitized;
 #else
-    return 120.0;
+    (void)sanitized;
+    return plain;
 #endif
 }
 
@@ -82,9 +84,9 @@ std::vector<Counter> Counters(const GlobalData& hub) {
     return out;
 }
 
-// The places the shown points offer each counter kind: one per seat, space or locker, the line's
-// limit for a line.
-std::map<AICounterEnum, int> Places() {
+}  // namespace
+
+std::map<AICounterEnum, int> ShownPlaces() {
     std::map<AICounterEnum, int> places;
     for (ActionAICounter* c : gh::Object::FindObjectsOfType<ActionAICounter>()) {
         const TargetQueue* q = c->GetComponent<TargetQueue>();
@@ -93,15 +95,13 @@ std::map<AICounterEnum, int> Places() {
     return places;
 }
 
-}  // namespace
-
 SoakFixture::SoakFixture() {
     gh::AnimSystem::Of(engine).SetAssetResolver(
         [res = &resources](std::string_view path) { return res->GetAsset(path, typeid(gh::Asset)); });
 }
 
 void SoakFixture::ExpectCountersWithinPlaces(const GlobalData& hub, double seconds) {
-    const std::map<AICounterEnum, int> places = Places();
+    const std::map<AICounterEnum, int> places = ShownPlaces();
     for (const Counter& c : Counters(hub)) {
         EXPECT_GE(c.value, 0) << c.name << " at " << seconds << " s";
         int limit = 0;
@@ -129,9 +129,12 @@ SoakFixture::Played SoakFixture::Play(SoakBuyer& buyer, double minutes) {
         buyer.Step(*hub, t);
         spentInMinute += before - hub->GetMoney().ToDouble();
         ExpectCountersWithinPlaces(*hub, t);
+        const std::size_t agents = gh::Object::FindObjectsOfType<OxAILerp>().size();
+        played.peakAgents = std::max(played.peakAgents, agents);
         if (frame % 3600 == 0 && frame > 0) {  // a game minute: income = coins gained + coins spent
             const double now = hub->GetMoney().ToDouble();
             played.coinsPerMinute.push_back(now - lastCoins + spentInMinute);
+            played.agentsPerMinute.push_back(agents);
             lastCoins = now;
             spentInMinute = 0.0;
         }
@@ -174,8 +177,9 @@ void SoakFixture::PrintMilestones(const char* what, const SoakBuyer& buyer, cons
     const std::vector<double>& c = played.coinsPerMinute;
     for (std::size_t m = 0; m < c.size(); m += std::max<std::size_t>(1, c.size() / 8))
         std::printf("  minute %zu: %.0f coins a minute\n", m + 1, c[m]);
-    std::printf("  %zu agents in the factory at the end%s%s coins\n", gh::Object::FindObjectsOfType<OxAILerp>().size(),
-                hub ? ", " : "", hub ? hub->GetMoney().ToString().c_str() : "");
+    std::printf("  %zu agents in the factory at the end (%zu at most)%s%s coins\n",
+                gh::Object::FindObjectsOfType<OxAILerp>().size(), played.peakAgents, hub ? ", " : "",
+                hub ? hub->GetMoney().ToString().c_str() : "");
     if (std::getenv("GEARHAVEN_SOAK_DUMP")) PrintRoutes();
 }
 
