@@ -1,5 +1,7 @@
 #include "engine/anim/ClipSampler.h"
 
+#include <cstring>
+
 #include "engine/anim/AnimSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quat.h"
@@ -19,6 +21,7 @@ void ClipSampler::Sample(const AnimationClip& clip, SceneObject& root, float tim
         clip_ = &clip;
         targets_.assign(clip.curves.size(), Ref<Transform>());
         missing_.assign(clip.curves.size(), 0);
+        rotations_.assign(clip.curves.size(), Rotation{});
     }
     for (std::size_t i = 0; i < clip.curves.size(); ++i) {
         const ClipCurve& curve = clip.curves[i];
@@ -39,9 +42,17 @@ void ClipSampler::Sample(const AnimationClip& clip, SceneObject& root, float tim
             case CurveProperty::LocalPosition:
                 t->localPosition = v;
                 break;
-            case CurveProperty::LocalRotation:
-                t->localRotation = Quat::Euler(v);
+            case CurveProperty::LocalRotation: {
+                // Bit for bit the same angles (so -0 and NaN count as they are): the same rotation.
+                Rotation& r = rotations_[i];
+                if (!r.known || std::memcmp(&r.euler, &v, sizeof v) != 0) {
+                    r.euler = v;
+                    r.rotation = Quat::Euler(v);
+                    r.known = true;
+                }
+                t->localRotation = r.rotation;
                 break;
+            }
             case CurveProperty::LocalScale:
                 t->localScale = v;
                 break;

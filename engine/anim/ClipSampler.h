@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Quat.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -32,6 +33,14 @@ private:
     const AnimationClip* clip_ = nullptr;
     std::vector<Ref<Transform>> targets_;
     std::vector<char> missing_;  // reported once
+    // Per rotation curve, the last Euler angles and their rotation: a pose held still (a
+    // clip at rest or past its last key) is not worked out again every frame.
+    struct Rotation {
+        Vec3 euler;
+        Quat rotation;
+        bool known = false;
+    };
+    std::vector<Rotation> rotations_;
 };
 
 }  // namespace gh

@@ -96,9 +96,10 @@ void Engine::Register(Component& c) {
         bool wanted = k == kEveryList || (k == kUpdateList && (c.frameHooks_ & detail::kUpdateHook)) ||
                       (k == kLateUpdateList && (c.frameHooks_ & detail::kLateUpdateHook));
         if (!wanted || c.listIndex_[k] >= 0) continue;
-        auto& list = lists_[k].buckets[c.order_];
-        c.listIndex_[k] = static_cast<std::int32_t>(list.size());
-        list.push_back(&c);
+        Bucket& bucket = lists_[k].buckets[c.order_];
+        c.listIndex_[k] = static_cast<std::int32_t>(bucket.items.size());
+        bucket.items.push_back(&c);
+        bucket.runs.push_back(c.started_ && c.hooksEnabled_ ? 1 : 0);
     }
 }
 
@@ -108,8 +109,10 @@ void Engine::Unregister(Component& c) {
         if (index < 0) continue;
         auto& buckets = lists_[k].buckets;
         auto it = buckets.find(c.order_);
-        if (it != buckets.end() && static_cast<std::size_t>(index) < it->second.size())
-            it->second[static_cast<std::size_t>(index)] = nullptr;
+        if (it != buckets.end() && static_cast<std::size_t>(index) < it->second.items.size()) {
+            it->second.items[static_cast<std::size_t>(index)] = nullptr;
+            it->second.runs[static_cast<std::size_t>(index)] = 0;
+        }
         c.listIndex_[k] = -1;
         lists_[k].dirty = true;
     }
@@ -121,6 +124,7 @@ void Engine::Refresh(Component& c) {
         c.IsAlive() && c.awoken_ && c.enabled_ && o && o->IsAlive() && o->activeInHierarchy_ && !o->dormant_;
     if (want == c.hooksEnabled_) return;
     c.hooksEnabled_ = want;
+    NoteRuns(c);
     if (want) {
         c.OnEnable();
         if (c.hooksEnabled_ && !c.started_ && !c.startQueued_) {
@@ -129,6 +133,17 @@ void Engine::Refresh(Component& c) {
         }
     } else {
         c.OnDisable();
+    }
+}
+
+void Engine::NoteRuns(Component& c) {
+    const std::uint8_t runs = c.started_ && c.hooksEnabled_ ? 1 : 0;
+    for (std::size_t k = kUpdateList; k < lists_.size(); ++k) {
+        const std::int32_t index = c.listIndex_[k];
+        if (index < 0) continue;
+        auto it = lists_[k].buckets.find(c.order_);
+        if (it != lists_[k].buckets.end() && static_cast<std::size_t>(index) < it->second.runs.size())
+            it->second.runs[static_cast<std::size_t>(index)] = runs;
     }
 }
 
@@ -452,9 +467,19 @@ void Engine::RunHooks(FrameStage stage) {
 template <class F>
 void Engine::ForEachIn(FrameList which, F&& f) {
     // Components registered meanwhile join the back of their bucket and wait for the next pass.
-    for (auto& [order, list] : lists_[which].buckets)
-        for (std::size_t i = 0, n = list.size(); i < n; ++i)
-            if (Component* c = list[i]) f(*c);
+    for (auto& [order, bucket] : lists_[which].buckets)
+        for (std::size_t i = 0, n = bucket.items.size(); i < n; ++i)
+            if (Component* c = bucket.items[i]) f(*c);
+}
+
+template <class F>
+void Engine::ForEachRunning(FrameList which, F&& f) {
+    // As ForEachIn; the flags are read again at each entry, so a component started, enabled or
+    // disabled meanwhile is seen as the pass reaches it.
+    for (auto& [order, bucket] : lists_[which].buckets)
+        for (std::size_t i = 0, n = bucket.items.size(); i < n; ++i)
+            if (bucket.runs[i])
+                if (Component* c = bucket.items[i]) f(*c);
 }
 
 void Engine::RunStarts() {
@@ -473,6 +498,7 @@ void Engine::RunStarts() {
         for (Component* c : list) {
             if (!c->IsAlive() || !c->hooksEnabled_ || c->started_) continue;
             c->started_ = true;
+            NoteRuns(*c);
             c->Start();
         }
     }
@@ -504,9 +530,18 @@ void Engine::DeliverNotices() {
 void Engine::FreeDestroyed() {
     for (std::size_t k = 0; k < lists_.size(); ++k) {
         if (!lists_[k].dirty) continue;
-        for (auto& [order, list] : lists_[k].buckets) {
-            std::erase(list, nullptr);
-            for (std::size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[k] = static_cast<std::int32_t>(i);
+        for (auto& [order, bucket] : lists_[k].buckets) {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < bucket.items.size(); ++i) {
+                Component* c = bucket.items[i];
+                if (!c) continue;
+                bucket.items[kept] = c;
+                bucket.runs[kept] = bucket.runs[i];
+                c->listIndex_[k] = static_cast<std::int32_t>(kept);
+                ++kept;
+            }
+            bucket.items.resize(kept);
+            bucket.runs.resize(kept);
         }
         lists_[k].dirty = false;
     }
@@ -544,7 +579,7 @@ void Engine::Step(float dt) {
     RunStarts();
     RunHooks(FrameStage::Start);
     stage_ = FrameStage::Update;
-    ForEachIn(kUpdateList, [](Component& c) {
+    ForEachRunning(kUpdateList, [](Component& c) {
         if (c.started_ && c.hooksEnabled_) c.Update();
     });
     RunHooks(FrameStage::Update);
@@ -556,7 +591,7 @@ void Engine::Step(float dt) {
     scenes_->PollLoads();
     RunHooks(FrameStage::SceneLoad);
     stage_ = FrameStage::LateUpdate;
-    ForEachIn(kLateUpdateList, [](Component& c) {
+    ForEachRunning(kLateUpdateList, [](Component& c) {
         if (c.started_ && c.hooksEnabled_) c.LateUpdate();
     });
     RunHooks(FrameStage::LateUpdate);

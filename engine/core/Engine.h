@@ -176,6 +176,11 @@ private:
     enum FrameList : std::size_t { kEveryList = 0, kUpdateList = 1, kLateUpdateList = 2 };
     template <class F>
     void ForEachIn(FrameList list, F&& f);
+    // The Update or LateUpdate pass: the components of the list that run, in order.
+    template <class F>
+    void ForEachRunning(FrameList list, F&& f);
+    // Brings the run flags of c's entries in line with its started and enabled state.
+    void NoteRuns(Component& c);
     void DeliverNotices();
     void FreeDestroyed();
 
@@ -194,8 +199,14 @@ private:
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     // Frame lists by execution order; entries become null when removed, compacted at frame end.
+    // Beside each entry, whether it runs now (started and enabled): a pass reads these flags
+    // side by side and touches only the components that run, not every one in the list.
+    struct Bucket {
+        std::vector<Component*> items;
+        std::vector<std::uint8_t> runs;
+    };
     struct OrderedList {
-        std::map<int, std::vector<Component*>> buckets;
+        std::map<int, Bucket> buckets;
         bool dirty = false;
     };
     std::array<OrderedList, 3> lists_;

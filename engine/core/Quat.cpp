@@ -12,12 +12,22 @@ float Wrap360(float deg) {
     return r;
 }
 
+// AngleAxis about a unit axis (the axis is its own normalisation). sin(±0) is ±0 and cos(±0)
+// is 1, so an angle of zero, the common case of an Euler rotation, needs no call at all.
+Quat AboutUnitAxis(float angleDeg, float ax, float ay, float az) {
+    float half = angleDeg * Mathf::Deg2Rad * 0.5f;
+    if (half == 0.0f) return {ax * half, ay * half, az * half, 1.0f};
+    float s = std::sin(half);
+    return {ax * s, ay * s, az * s, std::cos(half)};
+}
+
 }  // namespace
 
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
-    Quat qx = AngleAxis(xDeg, Vec3::right());
-    Quat qy = AngleAxis(yDeg, Vec3::up());
-    Quat qz = AngleAxis(zDeg, Vec3::forward());
+    // The same as AngleAxis about right, up and forward.
+    Quat qx = AboutUnitAxis(xDeg, 1.0f, 0.0f, 0.0f);
+    Quat qy = AboutUnitAxis(yDeg, 0.0f, 1.0f, 0.0f);
+    Quat qz = AboutUnitAxis(zDeg, 0.0f, 0.0f, 1.0f);
     return qy * qx * qz;
 }
 

@@ -1,6 +1,8 @@
 // Clip players: events once each and in order (short frames, long frames, backwards),
 // pauses that hold at their event, curves on children, play and stop, loops, arguments
 // and receivers.
+#include <cstring>
+
 #include "tests/engine/anim/AnimTestSupport.h"
 
 using namespace gh;
@@ -93,6 +95,26 @@ TEST_F(ClipPlayerTest, CurvesMoveTurnScaleAndShowChildrenByPath) {
     Step(1.0f);  // ended: the last pose stays
     EXPECT_NEAR(hand->transform()->localPosition.x, 4.0f, 1e-5f);
     EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(ClipPlayerTest, AHeldPoseIsPutBackEveryFrameAfterOthersTurnIt) {
+    // A clip at rest keeps the rotation it worked out once; it still writes it every frame, and
+    // a new clip on the same player works its own out.
+    SceneObject* arm = SceneObject::Create("Arm", obj->transform());
+    player->clip = Clip(R"({ "name": "hold", "length": 1.0, "curves": [
+      { "path": "Arm", "property": "localRotation", "keys": [ { "t": 0, "v": [0, 30, 0] }, { "t": 1, "v": [0, 30, 0] } ] } ] })");
+    player->AddClip(Clip(R"({ "name": "other", "length": 1.0, "curves": [
+      { "path": "Arm", "property": "localRotation", "keys": [ { "t": 0, "v": [-0.0, 30, 0] }, { "t": 1, "v": [-0.0, 30, 0] } ] } ] })"));
+    player->Play("hold");
+    Step(0.25f);
+    EXPECT_EQ(arm->transform()->localRotation, Quat::Euler(0, 30, 0));
+    arm->transform()->localRotation = Quat::Euler(0, 0, 45);
+    Step(0.25f);
+    EXPECT_EQ(arm->transform()->localRotation, Quat::Euler(0, 30, 0));
+    player->Play("other");
+    Step(0.25f);
+    const Quat q = arm->transform()->localRotation, want = Quat::Euler(-0.0f, 30, 0);
+    EXPECT_EQ(std::memcmp(&q, &want, sizeof q), 0);
 }
 
 TEST_F(ClipPlayerTest, PlayLetsARunningClipRunOnAndStopRewinds) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/Core.h"
 #include "tests/support/EngineFixture.h"
 
@@ -73,6 +77,25 @@ TEST(Maths, EulerAnglesRoundTripInZxyOrder) {
     // Yaw then pitch: forward after pitching down 90 points down.
     ExpectNear(Quat::Euler(90, 0, 0) * Vec3::forward(), {0, -1, 0});
     ExpectNear(Quat::AngleAxis(90, Vec3::up()) * Vec3::forward(), {1, 0, 0});
+}
+
+TEST(Maths, EulerIsExactlyTheThreeAxisTurnsComposed) {
+    // Euler skips the axis normalisation and the sine of a zero angle; the result must stay
+    // bit for bit the composition of the three AngleAxis turns, signed zeros included.
+    auto bits = [](const Quat& q) {
+        std::array<std::uint32_t, 4> b{};
+        std::memcpy(b.data(), &q, sizeof b);
+        return b;
+    };
+    const float angles[] = {0.0f, -0.0f, 1.0e-30f, -1.0e-30f, 1.0e-45f, 0.5f, -35.0f, 35.0f, 90.0f,
+                            -90.0f, 179.99f, 180.0f, 270.0f, 359.0f, 720.5f, -1234.5f, 3.0e6f};
+    for (float x : angles)
+        for (float y : angles)
+            for (float z : angles) {
+                Quat composed = Quat::AngleAxis(y, Vec3::up()) * Quat::AngleAxis(x, Vec3::right()) *
+                                Quat::AngleAxis(z, Vec3::forward());
+                EXPECT_EQ(bits(Quat::Euler(x, y, z)), bits(composed)) << x << "," << y << "," << z;
+            }
 }
 
 TEST(Maths, LookRotationFromToAndSlerp) {
