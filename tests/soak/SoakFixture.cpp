@@ -19,12 +19,14 @@
 
 namespace soak_test {
 
-double SoakMinutes() {
+double SoakMinutes(double plain, double sanitized) {
     if (const char* m = std::getenv("GEARHAVEN_SOAK_MINUTES")) return std::atof(m);
 #if defined(__SANITIZE_ADDRESS__)
-    return 10.0;
+    (void)plain;
+    return sanitized;
 #else
-    return 120.0;
+    (void)sanitized;
+    return plain;
 #endif
 }
 
@@ -84,9 +86,9 @@ std::vector<Counter> Counters(const GlobalData& hub) {
     return out;
 }
 
-// The places the shown points offer each counter kind: one per seat, space or locker, the line's
-// limit for a line.
-std::map<AICounterEnum, int> Places() {
+}  // namespace
+
+std::map<AICounterEnum, int> ShownPlaces() {
     std::map<AICounterEnum, int> places;
     for (ActionAICounter* c : gh::Object::FindObjectsOfType<ActionAICounter>()) {
         const TargetQueue* q = c->GetComponent<TargetQueue>();
@@ -94,6 +96,8 @@ std::map<AICounterEnum, int> Places() {
     }
     return places;
 }
+
+namespace {
 
 // Vehicles a minute the built line makes with every station staffed: its slowest station's lines
 // over its work and clip seconds, at most the one vehicle a second the line lets in.
@@ -136,7 +140,7 @@ SoakFixture::SoakFixture() {
 }
 
 void SoakFixture::ExpectCountersWithinPlaces(const GlobalData& hub, double seconds) {
-    const std::map<AICounterEnum, int> places = Places();
+    const std::map<AICounterEnum, int> places = ShownPlaces();
     for (const Counter& c : Counters(hub)) {
         EXPECT_GE(c.value, 0) << c.name << " at " << seconds << " s";
         int limit = 0;
@@ -172,9 +176,12 @@ SoakFixture::Played SoakFixture::Play(SoakBuyer& buyer, double minutes) {
         buyer.Step(*hub, t);
         spentInMinute += before - hub->GetMoney().ToDouble();
         ExpectCountersWithinPlaces(*hub, t);
+        const std::size_t agents = gh::Object::FindObjectsOfType<OxAILerp>().size();
+        played.peakAgents = std::max(played.peakAgents, agents);
         if (frame % 3600 == 0 && frame > 0) {  // a game minute: income = coins gained + coins spent
             const double now = hub->GetMoney().ToDouble();
             played.coinsPerMinute.push_back(now - lastCoins + spentInMinute);
+            played.agentsPerMinute.push_back(agents);
             lastCoins = now;
             spentInMinute = 0.0;
             for (float progress = 0.0f; reached < tasks.size() && TaskManager::IsDone(tasks[reached], progress);
@@ -188,7 +195,7 @@ SoakFixture::Played SoakFixture::Play(SoakBuyer& buyer, double minutes) {
             m.workersIn = WorkersInPerMinute(*hub);
             m.entranceIn = EntrancePerMinute(*hub);
             m.tasksReached = static_cast<std::int32_t>(reached);
-            m.agents = gh::Object::FindObjectsOfType<OxAILerp>().size();
+            m.agents = agents;
             played.minutes.push_back(m);
         }
         if (HasFailure()) break;
@@ -268,8 +275,9 @@ void SoakFixture::PrintMilestones(const char* what, const SoakBuyer& buyer, cons
         std::printf("  the second map's price at the last minute's income: %.1f more days\n",
                     left / ms.back().coins / 1440.0);
     }
-    std::printf("  %zu agents in the factory at the end%s%s coins\n", gh::Object::FindObjectsOfType<OxAILerp>().size(),
-                hub ? ", " : "", hub ? hub->GetMoney().ToString().c_str() : "");
+    std::printf("  %zu agents in the factory at the end (%zu at most)%s%s coins\n",
+                gh::Object::FindObjectsOfType<OxAILerp>().size(), played.peakAgents, hub ? ", " : "",
+                hub ? hub->GetMoney().ToString().c_str() : "");
     if (std::getenv("GEARHAVEN_SOAK_DUMP")) PrintRoutes();
 }
 

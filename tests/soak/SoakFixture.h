@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "src/agents/actions/ActionAICounter.h"
+
 #include "tests/boot/BootFixture.h"
 #include "tests/soak/SoakBuyer.h"
 
@@ -18,8 +20,12 @@ class GlobalData;
 namespace soak_test {
 
 // Game minutes a soak plays: two game hours, ten minutes under the sanitizers (which run it many
-// times slower); GEARHAVEN_SOAK_MINUTES overrides.
-double SoakMinutes();
+// times slower), or the lengths given; GEARHAVEN_SOAK_MINUTES overrides.
+double SoakMinutes(double plain = 120.0, double sanitized = 10.0);
+
+// The places the shown points offer each counter kind: one per seat, space or locker, the line's
+// limit for a line.
+std::map<AICounterEnum, int> ShownPlaces();
 
 class SoakFixture : public boot_test::BootFixture {
 protected:
@@ -40,6 +46,8 @@ protected:
         std::vector<Minute> minutes;
         std::map<std::int32_t, double> taskReached;  // task id -> game seconds it first held (frontier)
         double wallSeconds = 0.0;
+        std::size_t peakAgents = 0;  // the most agents out of their pools at a game second
+        std::vector<std::size_t> agentsPerMinute;  // agents out of their pools at each game minute
     };
 
     // Plays `minutes` game minutes with the buyer, checking the counters every game second.
