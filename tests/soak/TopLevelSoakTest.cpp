@@ -155,13 +155,7 @@ protected:
     ParkTop parkTop;
 };
 
-// Off for now: at the top inflow levels the first map's twenty exit gates past the helipad let
-// fewer workers out than come in (a gate is held for the whole walk there), income stops after
-// about five game minutes and the agents grow by some 35 a minute. Forty-eight gates (twenty-eight
-// more below the last station's row) hold it (about 220 agents, steady income, the drain passes),
-// but change the new game's flow so that the tutorial test's entrance step shows its finger off
-// the screen; run it with --gtest_also_run_disabled_tests.
-TEST_F(TopLevelSoak, DISABLED_FirstMapWithEverythingAtItsTopLevel) {
+TEST_F(TopLevelSoak, FirstMapWithEverythingAtItsTopLevel) {
     SaveSceneDomain record;
     record.sceneNum = 1;
     record.guid1Over = true;
