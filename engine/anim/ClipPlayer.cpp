@@ -144,7 +144,8 @@ void ClipPlayer::AnimStep(float dt) {
         playing_.clear();
         return;
     }
-    const std::string name = playing_;
+    // The clip's own name: the text playing_ holds now (the clip was found by it), without a copy.
+    const std::string& name = c->name;
     const float speed = StateFor(*c).speed;
     const bool first = std::exchange(justStarted_, false);
     if (speed == 0.0f && !first) return;  // paused: holds where it stands
