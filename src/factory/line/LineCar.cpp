@@ -93,9 +93,10 @@ bool LineCar::IsFrontOfMe(gh::SceneObject* trigger) {
 
 bool LineCar::IsLinkMatchMachineProperty(gh::Transform* slot) {
     if (!slot) return false;
-    std::optional<int> d = SlotIdOf(*slot->gameObject());
     const int k = AcceptStage();
-    if (!d || k < 0 || k > 8) return false;
+    if (k < 0 || k > 8) return false;  // a finished body suits no slot
+    std::optional<int> d = SlotIdOf(*slot->gameObject());
+    if (!d) return false;
     return *d >= 9 + 4 * k && *d <= 12 + 4 * k;
 }
 
@@ -108,7 +109,7 @@ void LineCar::TakeTrigger(gh::SceneObject* trigger) {
 }
 
 void LineCar::TakeSlot(gh::SceneObject* slot) {
-    if (!slot || !gameObject()->activeInHierarchy() || !isFrontOfMe) return;
+    if (!slot || !isFrontOfMe || !gameObject()->activeInHierarchy()) return;
     receiveMachine = slot;
     OnSlotTaken(*slot);
 }
