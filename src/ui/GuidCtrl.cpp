@@ -563,6 +563,11 @@ void GuidCtrl::CtrlCameraMove() {
     } else if (guidID == c.guidJumpToEnter) {
         guide.SetDirMovePos(CamPosJumpDirEnum::ANJIANJI, nullptr);
     } else if (guidID == c.guidJumpToBalloon || guidID == c.guidJumpToEnterSpeed) {
+        // The first phase's worker may still be in the factory: followed on, it would pull the
+        // camera away from this jump and the finger shown after it off the screen.
+        guide.followWorker = false;
+        guide.followCar = false;
+        if (cam) cam->OnCameraEndFollow();
         isJumping = true;
         const std::int32_t step = guidID;
         gh::Ref<GuidCtrl> self = this;

@@ -133,6 +133,38 @@ TEST_F(QueueTest, AFullLineSendsAgentsToTheAngryGroupAndRetriesEverySecond) {
     (void)a;
 }
 
+TEST_F(QueueTest, ATurnedAwayWorkerWithNothingLeftOnItsRouteTakesTheWayOutOnceOneIsFree) {
+    // The worker may visit the line once and has no group after it: turned away while the only
+    // way out is taken, its route can never take it anywhere again.
+    LoadScene(R"([{"name": "Routes", "components": [{"type": "TargetGroupManager"}], "children": [
+        {"name": "Line", "components": [{"type": "TargetGroup", "fields": {"TargetName": "Machine1_1", "AngryTarget": {"ref": "Routes/Angry"}}}],
+         "children": [{"name": "Queue", "transform": {"pos": [0, 0, -20]}, "components": [
+            {"type": "TargetQueue", "fields": {"LimitCount": 1, "ID": 301}}, {"type": "HoldLink"}]}]},
+        {"name": "Angry", "components": [{"type": "TargetGroup", "fields": {"TargetName": "ExitMP"}}], "children": [)" +
+              Seats("X", 1, 30) + R"(]}]},
+        )" + AgentTemplate("TestPassenger1", "TestPassenger",
+                           R"("TargetGroupNameList": ["Machine1_1"], "speed": 40,
+                              "CanReachMultipleTimes": [{"TargetGroupOrArea": "Machine1_1", "Count": 1}])") +
+              "]");
+    Step();
+    queue = Get<TargetQueue>("Queue");
+    TargetBase* exit = Get<TargetBase>("X0");
+    OxAILerp* head = Send();
+    ASSERT_TRUE(StepUntil([&] { return queue->AIQueue.size() == 1; }));
+    OxAILerp* first = Send();
+    ASSERT_TRUE(StepUntil([&] { return first->CurTarget() == exit; })) << "the first one turned away takes the way out";
+    OxAILerp* late = Send();
+    ASSERT_TRUE(StepUntil([&] { return late->AIState == AIStateEnum::Waiting; }));
+    EXPECT_EQ(late->CurTarget(), nullptr);
+    StepSeconds(2.1f);
+    EXPECT_EQ(late->AIState, AIStateEnum::Waiting) << "the way out is still taken";
+    // The way out frees: the waiting worker takes it at its next retry.
+    exit->CallBackForDestroyFirstAI(first);
+    ASSERT_TRUE(StepUntil([&] { return late->CurTarget() == exit && late->AIState == AIStateEnum::ToTarget; }, 300));
+    EXPECT_EQ(queue->OrderCount, 0);
+    (void)head;
+}
+
 TEST_F(QueueTest, TheLineLengthComesFromTheGameStateForItsOwnId) {
     MakeLine(5);
     auto* hub = gh::SceneObject::Create("Hub")->AddComponent<GlobalData>();

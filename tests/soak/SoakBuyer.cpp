@@ -12,6 +12,8 @@
 #include "src/state/RuleManager.h"
 #include "src/ui/UIManagerK.h"
 #include "src/ui/rooms/Canvas_ParkLotUI.h"
+#include "src/ui/rooms/Canvas_RuKouUI.h"
+#include "src/ui/rooms/ItemRukouUI.h"
 #include "src/ui/rooms/RoomScreens.h"
 
 namespace {
@@ -32,11 +34,10 @@ std::vector<BuildRow> BuildRows() {
 
 void Send(const std::string& key, const std::string& text) { Oxbow::OxMessageT::Instance().SendMessage_M(key, text); }
 
-constexpr std::int32_t kEntrances = 5;
-
 struct Offer {
     gh::BigInt cost;
     std::function<void()> apply;
+    bool screenPays = false;  // a screen's button, which takes the coins itself
 };
 
 // A facility screen, made by its first show (and hidden again at once) and then used through the
@@ -64,17 +65,36 @@ void RoomOffers(RoomScreenCore* screen, std::int32_t rooms, std::vector<Offer>& 
             offers.push_back({screen->UnitPrice(), [screen, n] {
                                   screen->ShowRoom(n);
                                   screen->Btn_Buy_Click();
-                              }});
+                              }, true});
         if (r->shouHJNum > 0 && r->lv < screen->dataC->maxLV)
             offers.push_back({screen->LevelPrice(), [screen, n] {
                                   screen->ShowRoom(n);
                                   screen->Btn_Rest_Click();
-                              }});
+                              }, true});
         if (screen->family().queue && r->shouHJNum > 0 && r->lineNum < screen->maxLineCount)
             offers.push_back({screen->LinePrice(), [screen, n] {
                                   screen->ShowRoom(n);
                                   screen->Btn_Line_Click();
-                              }});
+                              }, true});
+    }
+}
+
+// The entrance screen's offers: its rows' buy and level buttons (a row sets its entrance's line
+// length and flow from the level before the buttons tell the world).
+void EntranceOffers(Canvas_RuKouUI* screen, std::vector<Offer>& offers) {
+    if (!screen || !screen->dataList()) return;
+    for (const ItemRukouDomain& e : *screen->dataList()) {
+        ItemRukouUI* row = screen->Row(e.idK);
+        if (!row || !row->dataC) continue;
+        gh::Ref<ItemRukouUI> ref(row);
+        if (e.isSHowBtnBuy)
+            offers.push_back({row->BuyPrice(), [ref] {
+                                  if (ItemRukouUI* r = ref.Get()) r->Btn_Buy_Click();
+                              }, true});
+        else if (e.lv < row->dataC->maxLV)
+            offers.push_back({row->UpgradePrice(), [ref] {
+                                  if (ItemRukouUI* r = ref.Get()) r->Btn_Upgrade_Click();
+                              }, true});
     }
 }
 
@@ -85,16 +105,54 @@ void ParkOffers(Canvas_ParkLotUI* screen, std::vector<Offer>& offers) {
     if (!d) return;
     const JianZhuData* row = screen->dataC.get();
     if (d->lvPark < screen->tccMaxLV)
-        offers.push_back({RuleManager::GetTCCUpgradeTccCost(row, d->lvPark), [screen] { screen->Btn_TCW_Click(); }});
+        offers.push_back({RuleManager::GetTCCUpgradeTccCost(row, d->lvPark), [screen] { screen->Btn_TCW_Click(); }, true});
     if (d->lvEnter < screen->enterCarMaxLV)
         offers.push_back(
-            {RuleManager::GetTCCUpgradeEnterCost(row, d->lvEnter), [screen] { screen->Btn_EnterCar_Click(); }});
+            {RuleManager::GetTCCUpgradeEnterCost(row, d->lvEnter), [screen] { screen->Btn_EnterCar_Click(); }, true});
     if (d->lvEnterWoker < screen->enterWorkerMaxLV)
         offers.push_back({RuleManager::GetTCCUpgradeEnterWokerCost(row, d->lvEnterWoker),
-                          [screen] { screen->Btn_EnterWoker_Click(); }});
+                          [screen] { screen->Btn_EnterWoker_Click(); }, true});
+}
+
+// A station's level button: one level up, and on to the next stage's row at the stage's last level.
+void RaiseStationLevel(ItemUpgradeUIDomain& st, ConfigManager& config) {
+    ++st.lvPart;
+    auto r = config.GetUpgradeItemData(st.nameDL, st.idXL);
+    if (r && st.lvPart >= r->maxLV && config.GetUpgradeItemData(st.nameDL, st.idXL + 1)) ++st.idXL;
 }
 
 }  // namespace
+
+void SoakBuyer::BuyEverything(GlobalData& hub) {
+    if (!hub.saveDomain) return;
+    while (BuildNext(hub, 0.0)) {
+    }
+    // The stations' levels first, a thousand or so each: paid one by one as the level button does,
+    // without going through the whole shop for each.
+    ConfigManager& config = ConfigManager::Instance();
+    for (auto& [key, s] : hub.saveDomain->upgradeDict) {
+        auto first = config.GetUpgradeItemData(s.nameDL, 1);
+        auto last = config.GetUpgradeLastItemData(s.nameDL);
+        if (!first || !last) continue;
+        while (s.lvPart < last->maxLV) {
+            auto row = config.GetUpgradeItemData(s.nameDL, s.idXL);
+            if (!row) break;
+            const gh::BigInt cost =
+                EconomyMath::ToCoins(RuleManager::GetUpgradeCanavLVCost(s.lvPart, row.get(), first.get()), "level cost");
+            if (hub.GetMoney() < cost) break;
+            if (!hub.MinusMoneyK(cost)) {
+                ++milestones_.refused;
+                break;
+            }
+            RaiseStationLevel(s, config);
+            ++milestones_.purchases;
+        }
+    }
+    while (BuySmall(hub, hub.GetMoney())) {
+    }
+    lastCoins_ = hub.GetMoney().ToDouble();
+    carry_ = 0.0;
+}
 
 void SoakBuyer::Step(GlobalData& hub, double seconds) {
     if (!hub.saveDomain) return;
@@ -156,7 +214,7 @@ bool SoakBuyer::BuildNext(GlobalData& hub, double seconds) {
 
 // The cheapest purchase within the budget that a screen offers: a station's line (CreateNew
 // "Machine"+n), level or software step (UpdateProgressTime + n), an entrance bought or upgraded
-// (CreateNewEntrance, UpdateQueueNum30n, UpdateProgressTime30n), or a wardrobe level
+// (through the entrance screen's rows), or a wardrobe level
 // (CreateNewWardrobe).
 bool SoakBuyer::BuySmall(GlobalData& hub, const gh::BigInt& budget) {
     ConfigManager& config = ConfigManager::Instance();
@@ -176,44 +234,14 @@ bool SoakBuyer::BuySmall(GlobalData& hub, const gh::BigInt& budget) {
         if (s.lvPart < last->maxLV)
             offers.push_back({EconomyMath::ToCoins(RuleManager::GetUpgradeCanavLVCost(s.lvPart, row.get(), first.get()),
                                                    "level cost"),
-                              [st, &config] {
-                                  ++st->lvPart;
-                                  auto r = config.GetUpgradeItemData(st->nameDL, st->idXL);
-                                  if (r && st->lvPart >= r->maxLV && config.GetUpgradeItemData(st->nameDL, st->idXL + 1))
-                                      ++st->idXL;
-                              }});
+                              [st, &config] { RaiseStationLevel(*st, config); }});
         if (s.lvRuanJian < config.ruanjianLVMax)
             offers.push_back({RuleManager::GetUpgradeCanavRJCost(s.lvRuanJian, row.get(), first.get()), [st] {
                                   ++st->lvRuanJian;
                                   Send("UpdateProgressTime" + std::to_string(st->idDL), "");
                               }});
     }
-    for (std::size_t i = 0; i < map.rukouList.size(); ++i) {
-        ItemRukouDomain& e = map.rukouList[i];
-        auto row = config.GetJianZhuConfig("入口" + std::to_string(e.idK));
-        if (!row) continue;
-        const std::int32_t id = e.idK;
-        if (e.isSHowBtnBuy) {
-            offers.push_back({RuleManager::GetRuKouBuyCost(row.get(), e.lv), [&map, i, id] {
-                                  Send("CreateNewEntrance", "Entrance");
-                                  map.rukouList[i].isSHowBtnBuy = false;
-                                  map.rukouList[i].isSHowBtnUpgrade = true;
-                                  if (id < kEntrances) {
-                                      ItemRukouDomain next;
-                                      next.idK = id + 1;
-                                      next.isSHowBtnBuy = next.isSHowBtnUpgrade = true;
-                                      map.rukouList.push_back(next);
-                                  }
-                                  Send("UpdateQueueNum30" + std::to_string(id), "");
-                              }});
-        } else if (e.lv < row->maxLV) {
-            offers.push_back({RuleManager::GetRuKouUpgradeCost(row.get(), e.lv), [&map, i, id] {
-                                  ++map.rukouList[i].lv;
-                                  Send("UpdateProgressTime30" + std::to_string(id), "");
-                                  Send("UpdateQueueNum30" + std::to_string(id), "");
-                              }});
-        }
-    }
+    EntranceOffers(ScreenOf(CanvasTypeK::RUKOU, Canvas_RuKouUI::Instance), offers);
     if (auto row = config.GetJianZhuConfig("更衣室")) {
         GYSUIDomain& w = map.gysRoomDict[1];
         if (w.lv < row->maxLV)
@@ -237,11 +265,20 @@ bool SoakBuyer::BuySmall(GlobalData& hub, const gh::BigInt& budget) {
     for (const Offer& o : offers)
         if (o.cost <= budget && (!best || o.cost < best->cost)) best = &o;
     if (!best) return false;
-    if (!hub.MinusMoneyK(best->cost)) {
-        ++milestones_.refused;
-        return false;
+    if (best->screenPays) {
+        const gh::BigInt before = hub.GetMoney();
+        best->apply();
+        if (best->cost.Sign() > 0 && !(hub.GetMoney() < before)) {
+            ++milestones_.refused;
+            return false;
+        }
+    } else {
+        if (!hub.MinusMoneyK(best->cost)) {
+            ++milestones_.refused;
+            return false;
+        }
+        best->apply();
     }
-    best->apply();
     ++milestones_.purchases;
     return true;
 }

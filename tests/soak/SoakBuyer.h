@@ -25,6 +25,9 @@ public:
     // Looks at the shop once; `seconds` is the game time, kept for the milestones.
     void Step(GlobalData& hub, double seconds);
     const Milestones& milestones() const { return milestones_; }
+    // Everything the shop offers, each up to its top level, while the coins last: the record of a
+    // finished map, made through the same calls as the purchases of play.
+    void BuyEverything(GlobalData& hub);
 
     // The share of the next station's price that a smaller purchase may cost.
     double smallShare = 0.25;

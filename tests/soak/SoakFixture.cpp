@@ -12,17 +12,21 @@
 #include "src/agents/routes/TargetBase.h"
 #include "src/agents/routes/TargetQueue.h"
 #include "src/agents/spawners/AIPool.h"
+#include "src/data/ConfigManager.h"
 #include "src/state/GlobalData.h"
+#include "src/state/TaskManager.h"
 #include "tests/soak/RouteDump.h"
 
 namespace soak_test {
 
-double SoakMinutes() {
+double SoakMinutes(double plain, double sanitized) {
     if (const char* m = std::getenv("GEARHAVEN_SOAK_MINUTES")) return std::atof(m);
 #if defined(__SANITIZE_ADDRESS__)
-    return 10.0;
+    (void)plain;
+    return sanitized;
 #else
-    return 120.0;
+    (void)sanitized;
+    return plain;
 #endif
 }
 
@@ -82,15 +86,50 @@ std::vector<Counter> Counters(const GlobalData& hub) {
     return out;
 }
 
-// The places the shown points offer each counter kind: one per seat, space or locker, the line's
-// limit for a line.
-std::map<AICounterEnum, int> Places() {
+}  // namespace
+
+std::map<AICounterEnum, int> ShownPlaces() {
     std::map<AICounterEnum, int> places;
     for (ActionAICounter* c : gh::Object::FindObjectsOfType<ActionAICounter>()) {
         const TargetQueue* q = c->GetComponent<TargetQueue>();
         places[c->AICounterType] += q ? q->LimitCount : 1;
     }
     return places;
+}
+
+namespace {
+
+// Vehicles a minute the built line makes with every station staffed: its slowest station's lines
+// over its work and clip seconds, at most the one vehicle a second the line lets in.
+double LineCarsPerMinute(GlobalData& hub) {
+    double rate = 60.0;
+    for (const auto& [key, s] : hub.saveDomain->upgradeDict) {
+        const double seconds = static_cast<double>(hub.MachineCirleTime(s.idDL)) +
+                               static_cast<double>(ConfigManager::Instance().GetAniMachineTime(s.idDL));
+        if (seconds > 0.0) rate = std::min(rate, 60.0 * s.liuShuiNum / seconds);
+    }
+    return rate;
+}
+
+// Workers a minute the car park's cars (two a car) and the walk-ins bring at their levels' rates.
+double WorkersInPerMinute(const GlobalData& hub) {
+    const double car = hub.GetCarSpawnTime(), walk = hub.GetPassengerSpawnTime();
+    return (car > 0.0 ? 120.0 / car : 0.0) + (walk > 0.0 ? 60.0 / walk : 0.0);
+}
+
+// Workers a minute the bought entrances let through.
+double EntrancePerMinute(GlobalData& hub) {
+    double n = 0.0;
+    for (const ItemRukouDomain& e : hub.saveDomain->rukouList)
+        if (!e.isSHowBtnBuy) n += hub.RuKouPassThroughPerMin(static_cast<float>(e.lv), 300 + e.idK);
+    return n;
+}
+
+std::vector<const TaskData*> TasksInOrder() {
+    std::vector<const TaskData*> tasks;
+    for (const auto& t : ConfigManager::Instance().config->TaskData) tasks.push_back(t.get());
+    std::sort(tasks.begin(), tasks.end(), [](const TaskData* a, const TaskData* b) { return a->ID < b->ID; });
+    return tasks;
 }
 
 }  // namespace
@@ -101,7 +140,7 @@ SoakFixture::SoakFixture() {
 }
 
 void SoakFixture::ExpectCountersWithinPlaces(const GlobalData& hub, double seconds) {
-    const std::map<AICounterEnum, int> places = Places();
+    const std::map<AICounterEnum, int> places = ShownPlaces();
     for (const Counter& c : Counters(hub)) {
         EXPECT_GE(c.value, 0) << c.name << " at " << seconds << " s";
         int limit = 0;
@@ -121,6 +160,14 @@ SoakFixture::Played SoakFixture::Play(SoakBuyer& buyer, double minutes) {
     const double total = minutes * 60.0;
     const auto start = std::chrono::steady_clock::now();
     double lastCoins = hub->GetMoney().ToDouble(), spentInMinute = 0.0;
+    const auto carsSold = [hub] {  // every sale counts at station 1
+        if (!hub->saveDomain) return 0.0;
+        auto it = hub->saveDomain->upgradeDict.find(1);
+        return it != hub->saveDomain->upgradeDict.end() ? static_cast<double>(it->second.madeNum) : 0.0;
+    };
+    double lastCars = carsSold();
+    const std::vector<const TaskData*> tasks = TasksInOrder();
+    std::size_t reached = 0;  // tasks 1..reached hold
     int frame = 0;
     for (double t = 0.0; t < total; t += gh::test::TestEngine::kFrame, ++frame) {
         Step();
@@ -129,11 +176,27 @@ SoakFixture::Played SoakFixture::Play(SoakBuyer& buyer, double minutes) {
         buyer.Step(*hub, t);
         spentInMinute += before - hub->GetMoney().ToDouble();
         ExpectCountersWithinPlaces(*hub, t);
+        const std::size_t agents = gh::Object::FindObjectsOfType<OxAILerp>().size();
+        played.peakAgents = std::max(played.peakAgents, agents);
         if (frame % 3600 == 0 && frame > 0) {  // a game minute: income = coins gained + coins spent
             const double now = hub->GetMoney().ToDouble();
             played.coinsPerMinute.push_back(now - lastCoins + spentInMinute);
+            played.agentsPerMinute.push_back(agents);
             lastCoins = now;
             spentInMinute = 0.0;
+            for (float progress = 0.0f; reached < tasks.size() && TaskManager::IsDone(tasks[reached], progress);
+                 ++reached)
+                played.taskReached[tasks[reached]->ID] = t;
+            Minute m;
+            m.coins = played.coinsPerMinute.back();
+            m.cars = carsSold() - lastCars;
+            lastCars += m.cars;
+            m.lineCars = LineCarsPerMinute(*hub);
+            m.workersIn = WorkersInPerMinute(*hub);
+            m.entranceIn = EntrancePerMinute(*hub);
+            m.tasksReached = static_cast<std::int32_t>(reached);
+            m.agents = agents;
+            played.minutes.push_back(m);
         }
         if (HasFailure()) break;
     }
@@ -156,12 +219,19 @@ void SoakFixture::PrintMilestones(const char* what, const SoakBuyer& buyer, cons
     std::printf("soak (%s): %.0f game minutes in %.1f s (%.0fx real time), %lld purchases\n", what, minutes,
                 played.wallSeconds, minutes * 60.0 / std::max(played.wallSeconds, 1e-6),
                 static_cast<long long>(buyer.milestones().purchases));
-    for (const auto& [station, at] : buyer.milestones().stationBuilt)
-        std::printf("  station %d built at %.1f min\n", station, at / 60.0);
+    double last = 0.0, lastGap = 0.0;
+    for (const auto& [station, at] : buyer.milestones().stationBuilt) {
+        const double gap = at - last;
+        std::printf("  station %d built at %.1f min (%.1f min after the one before", station, at / 60.0, gap / 60.0);
+        if (lastGap > 0.0) std::printf(", %.2fx the gap before", gap / lastGap);
+        std::printf(")\n");
+        last = at;
+        lastGap = gap;
+    }
     if (hub && hub->saveDomain)
         for (const auto& [key, s] : hub->saveDomain->upgradeDict)
-            std::printf("  station %d (%s): %d lines, level %d, %d made\n", s.idDL, s.nameDL.c_str(), s.liuShuiNum,
-                        s.lvPart, s.madeNum);
+            std::printf("  station %d (%s): %d lines, level %d, software %d, %d made\n", s.idDL, s.nameDL.c_str(),
+                        s.liuShuiNum, s.lvPart, s.lvRuanJian, s.madeNum);
     if (hub && hub->saveDomain) {
         for (const auto& [n, r] : hub->saveDomain->restRoomDict)
             std::printf("  lounge %d: %d units, level %d, %d queue places\n", n, r.shouHJNum, r.lv, r.lineNum);
@@ -170,12 +240,44 @@ void SoakFixture::PrintMilestones(const char* what, const SoakBuyer& buyer, cons
         const ParkLotUIDomain& park = hub->saveDomain->parkLot;
         std::printf("  car park: spaces level %d, car inflow level %d, walk-in inflow level %d\n", park.lvPark,
                     park.lvEnter, park.lvEnterWoker);
+        std::printf("  entrances:");
+        for (const ItemRukouDomain& e : hub->saveDomain->rukouList)
+            if (!e.isSHowBtnBuy) std::printf(" %d at level %d", e.idK, e.lv);
+        if (auto w = hub->saveDomain->gysRoomDict.find(1); w != hub->saveDomain->gysRoomDict.end())
+            std::printf("; wardrobe level %d", w->second.lv);
+        std::printf("\n");
     }
-    const std::vector<double>& c = played.coinsPerMinute;
-    for (std::size_t m = 0; m < c.size(); m += std::max<std::size_t>(1, c.size() / 8))
-        std::printf("  minute %zu: %.0f coins a minute\n", m + 1, c[m]);
-    std::printf("  %zu agents in the factory at the end%s%s coins\n", gh::Object::FindObjectsOfType<OxAILerp>().size(),
-                hub ? ", " : "", hub ? hub->GetMoney().ToString().c_str() : "");
+    // A minute's income, vehicles sold against what the line could make with every station staffed,
+    // and the workers the car park, walk-ins and entrances can bring in: the live game's limits.
+    const std::vector<Minute>& ms = played.minutes;
+    for (std::size_t m = 0; m < ms.size(); m = m < ms.size() - 1 ? std::min(ms.size() - 1, m + 1 + m / 2) : ms.size()) {
+        const Minute& x = ms[m];  // minutes 1, 2, 3, 5, 8, 12, ... and the last
+        std::printf("  minute %zu: %.3g coins a minute, %.0f sold (line %.0f), workers in %.0f (entrances %.0f), "
+                    "%zu agents, tasks 1-%d reached\n",
+                    m + 1, x.coins, x.cars, x.lineCars, x.workersIn, x.entranceIn, x.agents, x.tasksReached);
+    }
+    if (!played.taskReached.empty()) {
+        double before = 0.0, longest = 0.0;
+        std::int32_t longestId = 0;
+        for (const auto& [id, at] : played.taskReached) {
+            if (at - before > longest) {
+                longest = at - before;
+                longestId = id;
+            }
+            before = at;
+        }
+        std::printf("  tasks 1-%d reached in %.0f min; the longest wait was %.1f min, for task %d\n",
+                    played.taskReached.rbegin()->first, played.taskReached.rbegin()->second / 60.0, longest / 60.0,
+                    longestId);
+    }
+    if (hub && !ms.empty() && ms.back().coins > 0.0) {
+        const double left = std::max(0.0, static_cast<double>(ConfigManager::newSceneMoney) - hub->GetMoney().ToDouble());
+        std::printf("  the second map's price at the last minute's income: %.1f more days\n",
+                    left / ms.back().coins / 1440.0);
+    }
+    std::printf("  %zu agents in the factory at the end (%zu at most)%s%s coins\n",
+                gh::Object::FindObjectsOfType<OxAILerp>().size(), played.peakAgents, hub ? ", " : "",
+                hub ? hub->GetMoney().ToString().c_str() : "");
     if (std::getenv("GEARHAVEN_SOAK_DUMP")) PrintRoutes();
 }
 

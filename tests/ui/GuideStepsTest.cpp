@@ -383,6 +383,20 @@ TEST_F(Guide, TheBalloonAndSpeedJumpsMoveTheStepWhenTheyEndEvenToTheSamePlace) {
     EXPECT_EQ(guide->jumpLog.size(), 2u);
 }
 
+TEST_F(Guide, TheBalloonAndSpeedJumpsEndAFollowLeftOverFromTheFirstPhase) {
+    MakeLiveCamera();
+    domain->guidDomain.isOverGuid = true;
+    all->guid1Over = true;
+    for (int id : {101, 102, 201, 202}) Row(id);
+    for (int id : {101, 201}) {
+        guide->followWorker = guide->followCar = true;
+        StartAt(id);
+        EXPECT_FALSE(guide->followWorker || guide->followCar) << "step " << id;
+        StepSeconds(1.5f);
+        EXPECT_EQ(ctrl->guidID, id + 1);
+    }
+}
+
 TEST_F(Guide, AJumpToAPointTheMapLacksIsLoggedAndDoesNotWait) {
     gh::LogCapture log;
     gh::Object::Destroy(guide->gameObject());

@@ -25,7 +25,9 @@ constexpr int kLines = 4;
 constexpr int kPathPoints = 22;       // the body sells after index 21
 constexpr int kBodyParts = 9;         // a bare body and nine parts
 constexpr int kMaxLoungeBoxes = 5;
-constexpr int kLongestLoungeLine = 10;  // a lounge row opens with 5 places and sells 5 more
+constexpr int kLongestLoungeLine = 10;    // a lounge row opens with 5 places and sells 5 more
+constexpr int kLongestEntranceLine = 20;  // the top entrance levels let 20 workers queue, as on the first map
+constexpr int kCarParkSpaces = 10 * 6;     // ten car-park levels of six spaces, as on the first map
 constexpr float kTriggerSlack = 0.6f;
 
 const char* const kClipNames[kStations] = {
@@ -206,8 +208,23 @@ void CheckSecondMapScene(Checker& c) {
             if (q->LimitCount > q->MaxQueuePosCount) c.Problem(Where(o), "queue limit beyond its places");
             if (q->ID >= 101 && q->ID <= 104 && q->MaxQueuePosCount < kLongestLoungeLine)
                 c.Problem(Where(o), "a lounge line needs places for " + std::to_string(kLongestLoungeLine));
+            if (q->ID >= 301 && q->ID <= 305 && q->MaxQueuePosCount < kLongestEntranceLine)
+                c.Problem(Where(o), "an entrance line needs places for " + std::to_string(kLongestEntranceLine));
         }
     });
+    // Room for every car-park space the tables sell.
+    if (gh::SceneObject* park = doc->Named("ParkPD")) {
+        int spaces = 0;
+        Document d;
+        d.roots = {park};
+        d.Walk([&](gh::SceneObject& o) {
+            if (o.GetComponent<TargetBase>()) ++spaces;
+        });
+        if (spaces < kCarParkSpaces)
+            c.Problem(kScene, "ParkPD holds " + std::to_string(spaces) + " places, want " + std::to_string(kCarParkSpaces));
+    } else {
+        c.Problem(kScene, "no route group ParkPD");
+    }
     if (!truck) c.Problem(kScene, "no TruckAnim (the delivery truck)");
     if (!maker) c.Problem(kScene, "no CarPartCreate (the body maker)");
 

@@ -107,10 +107,15 @@ AGENT_VISITS = {"Passenger": [("Factory", FACTORY_VISITS)], "LSG": [("Factory", 
 LOUNGE_TIME = 6.0
 GYM_TIME = 6.0
 ROOM_QUEUE = {"places": 6, "interval": 1.0, "limit": 5}
-# Gates off the map for workers leaving the factory (two rows on the road past the helipad), and a
-# separate set by the entrances for those the full entrance lines turn away: with the car park's fastest
-# inflows the turned-away stream alone would keep a shared set of gates taken.
-EXITS = [(54.0 + 2.0 * i, z) for z in (78.0, 81.0) for i in range(10)]
+# Gates off the map for workers leaving the factory (two rows on the road past the helipad, two more
+# on the ground below the last station's row), and a separate set by the entrances for those the full
+# entrance lines turn away: with the car park's fastest inflows the turned-away stream alone would keep
+# a shared set of gates taken. A gate is held from the moment it is handed out until its worker has
+# walked there, so the gates a group needs grow with the walk: at the top inflow levels twenty gates
+# past the helipad, a long walk from the line, let fewer workers out than came in. Under fifty gates, so
+# that each leaver is handed a free one at random.
+EXITS = ([(54.0 + 2.0 * i, z) for z in (78.0, 81.0) for i in range(10)] +
+         [(-40.0 + 2.0 * i, z) for z in (-55.0, -58.0) for i in range(14)])
 TURNED_AWAY_EXITS = [(-58.0 - 2.0 * i, z) for z in (77.0, 81.0) for i in range(10)]
 STATION_WAIT = 30.0            # a worker gives up on a station whose clip has not paused for him
 WALK_IN_SPAWNER = (-50.0, 78.0)

@@ -69,25 +69,27 @@ ROOMS = [
 GROUND = [
     ("Ground", (-20.0, 6.0), (200.0, 130.0), "Ground"),
     ("FactoryFloor", (-12.0, 4.0), (50.0, 90.0), "Floor"),
-    ("CarPark", (-70.0, 34.0), (30.0, 40.0), "Asphalt"),
+    ("CarPark", (-70.0, 24.0), (30.0, 60.0), "Asphalt"),
     ("Road", (-30.0, 60.0), (160.0, 8.0), "Asphalt"),
     ("ShippingYard", (24.0, -36.0), (30.0, 10.0), "Asphalt"),
 ]
 
 # --- the route network -------------------------------------------------------------------------------
-CAR_PARK = {"levels": 4, "spaces": 4, "origin": (-76.0, 50.0), "space_dx": 3.0, "row_dz": -8.0, "workers_per_car": 2}
+# Ten levels of six spaces: every level the car-park screen sells opens a row.
+CAR_PARK = {"levels": 10, "spaces": 6, "origin": (-78.0, 50.0), "space_dx": 2.6, "row_dz": -6.0, "workers_per_car": 2}
 CAR_SPAWNER = (-96.0, 60.0)
 CAR_EXIT = (-96.0, 62.0)
 CAR_SPAWN_TIME = 8.0
-ENTRANCE_QUEUE = {"places": 12, "interval": 1.0, "head_dx": 2.0, "limit": 5, "work_time": 2.0}
+ENTRANCE_QUEUE = {"places": 20, "interval": 1.0, "head_dx": 2.0, "limit": 5, "work_time": 2.0}  # the top entrance levels let 20 queue
 STATION_QUEUE = {"work_dz": -2.2, "places": 4, "interval": 1.2, "limit": 3}
 STATION_WAIT = 30.0
 FACTORY_VISITS = 3
 LOUNGE_TIME = 6.0
 ROOM_QUEUE = {"places": 10, "interval": 1.0, "limit": 5}  # lounge rows sell up to 10 places
-# Gates for workers leaving the factory, and a separate set by the entrances for those the full
-# entrance lines turn away (see the first map).
-EXITS = [(40.0 + 2.0 * i, z) for z in (58.0, 62.0) for i in range(6)]
+# Gates for workers leaving the factory (on the road, and below the last station's row), and a
+# separate set by the entrances for those the full entrance lines turn away (see the first map).
+EXITS = ([(40.0 + 2.0 * i, z) for z in (58.0, 62.0) for i in range(6)] +
+         [(-34.0 + 2.0 * i, z) for z in (-46.0, -49.0) for i in range(12)])
 TURNED_AWAY_EXITS = [(-48.0 - 2.0 * i, z) for z in (58.0, 62.0) for i in range(8)]
 WALK_IN_SPAWNER = (-44.0, 60.0)
 WALK_IN_TIME = 12.0

@@ -314,7 +314,8 @@ def car_park(net):
             comp("TargetPoint"), comp("LinkSpawnAI", AutoGoAway=True),
             *spawner("indiarw", cp["workers_per_car"], 0.6, ["EntrMP"], delay=0.4, auto=False),
             counter("CarPark")], rot=(0, 180, 0)) for s in range(cp["spaces"])]
-        levels.append(net.group(f"ParkLV{lv}MP", pts, nexts=["CarExit"]))
+        # the route ids: ParkLV1MP..ParkLV5MP, then ParkLV6..ParkLV10 (as on the first map)
+        levels.append(net.group(f"ParkLV{lv}MP" if lv <= 5 else f"ParkLV{lv}", pts, nexts=["CarExit"]))
     return net.group("ParkPD", [], area=True, angry="CarExit", children=levels,
                      extra=[comp("LvUpTargetGroups", TargetGroupType="CarPark")])
 

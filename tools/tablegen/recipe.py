@@ -13,8 +13,14 @@ Money rules (the formulas are RuleManager's; tests/content/balance plays them):
   so each new station still adds a good share of the income; the larger bonuses above carry the
   long climb to the second map's price.
 
-The build prices were tuned with the balance test (tests/content/balance): change a money rule, run
-the test, and adjust them until its printed gaps grow again.
+- In play every car needs a worker's visit at each built station, and the workers come through the
+  car park, the walk-ins and the entrances: past the first station the stream of workers, not the
+  line, sets the pace. Entrance levels are cheap (level base 10 on map 1) so that the first minutes'
+  coins buy workers, and the build prices follow what that stream lets the line earn.
+
+The build prices were tuned with the balance test (tests/content/balance), whose model caps the line
+at the visits the workers bring: change a money rule, run the test, and adjust them until its printed
+gaps grow by about 1.4 again. The soak (tests/soak) prints the same milestones from the real scene.
 """
 
 import math
@@ -118,6 +124,9 @@ class Map:
     room_tasks: list        # per chapter: (room, number, goal)
     tail_start: int         # first level goal after the ninth station
     tail_make: int          # parts-made goals of the tail grow by this much
+    tail_step: int = 30     # levels between the tail's first level goals
+    tail_slow_from: int = 590  # from this goal on each step is tail_shrink times the one before
+    tail_shrink: float = 0.8
     max_levels: list = field(default_factory=lambda: [("停车场", 10), ("停车场车流量", 20), ("停车场人流量", 20)])
     constants: list = field(default_factory=lambda: [("车身移动速度", 5), ("默认加工时间", 10)])
     popup_texts: dict = field(default_factory=dict)
@@ -171,7 +180,8 @@ def _gyms(n, level, unit):
 
 
 def _entrances(buy, level):
-    """Entrances 1-5: entrance 1 comes with the map; each further one is 100 times dearer."""
+    """Entrances 1-5: entrance 1 comes with the map; each further one is 100 times dearer. A level
+    lets 0.6 more workers a minute through and costs 1.565 times the one before."""
     return [Building(f"入口{i}", 50, value1=0 if i == 1 else buy * 100 ** (i - 2), value2=level * 100 ** (i - 1),
                      line_num=5) for i in range(1, 6)]
 
@@ -181,11 +191,11 @@ MAP1 = Map(
     economy=Economy(start_price=100, price_step=0.01, station_ratio=6.5, level_cost=0.4,
                     line_cost=4.9e-7, software_cost=4e-9, first_line_cost=0.01, first_software_cost=1.25e-5),
     # Tuned with the balance test: station 2 at 25000 (the tutorial's prompt), then gaps that grow
-    # by about 1.4 each, from 4 to 41 minutes of play.
-    build_costs=[0, 25000, 141000, 2520000, 35000000, 351000000, 6280000000, 77200000000, 928000000000],
+    # by about 1.45 each, from 3 to 27 minutes of play with the workers' stream.
+    build_costs=[0, 25000, 42100, 288000, 2440000, 21300000, 451000000, 7230000000, 90500000000],
     # Lounge units cost value4 x 10^n here; no queue places are sold on this map.
     buildings=_lounges(3, level=200, unit=500, queue=0, units=9, queue_steps=0) + _gyms(2, level=3000, unit=8000)
-    + _entrances(buy=500000, level=200) + [Building("更衣室", 30), Building("停车场", 10)],
+    + _entrances(buy=500000, level=10) + [Building("更衣室", 30), Building("停车场", 10)],
     lounges=3, gyms=2,
     chapter_levels=[[5, 10, 15], [20, 25, 30], [35, 40, 50], [60, 80, 100], [105, 115, 125], [150, 175, 200],
                     [225, 250, 275], [300, 325], [350, 375, 400]],
@@ -201,12 +211,11 @@ MAP2 = Map(
     number=2, vehicle_zh="嘟嘟车", vehicle_en="tuk-tuk", stations=MAP2_STATIONS,
     economy=Economy(start_price=1000, price_step=0.01, station_ratio=6.5, level_cost=0.4,
                     line_cost=4.9e-7, software_cost=4e-9, first_line_cost=0.1, first_software_cost=1.25e-4),
-    # Tuned with the balance test: gaps from 3 to 48 minutes, each about 1.4 times the one before.
-    build_costs=[0, 156000, 3390000, 46300000, 643000000, 7850000000, 93000000000, 1110000000000,
-                 12100000000000],
+    # Tuned with the balance test: gaps from 4 to 41 minutes, each about 1.4 times the one before.
+    build_costs=[0, 156000, 781000, 5590000, 44600000, 1050000000, 11200000000, 159000000000, 3120000000000],
     # Lounge units cost value4 x 1000^n on this map; queues grow from 5 to 10 places (5 + 6 - 1).
     buildings=_lounges(4, level=2000, unit=5000, queue=10000, units=4, queue_steps=6)
-    + _entrances(buy=5000000, level=2000) + [Building("停车场", 10)],
+    + _entrances(buy=5000000, level=100) + [Building("停车场", 10)],
     lounges=4, gyms=0,
     chapter_levels=[[5, 10, 15], [30, 60, 90], [100, 115, 130], [150, 170, 185], [200, 215, 230],
                     [245, 260, 275], [290, 305, 320], [330, 345], [360, 380, 400]],
@@ -544,10 +553,10 @@ def tasks(m):
         for t in chapter:
             t.reward = _chapter_reward(m, c)
         out += chapter
-    # The tail: level goals from tail_start to 1000, evenly spread so that the tasks fill up to
-    # TASK_COUNT; every second goal brings a parts goal too, for the stations in turn.
+    # The tail: level goals from tail_start on, as many as fill the tasks up to TASK_COUNT; every
+    # second goal brings a parts goal too, for the stations in turn.
     goals = (TASK_COUNT - len(out)) * 2 // 19
-    levels = [int(round((m.tail_start + (1000 - m.tail_start) * i / (goals - 1)) / 10)) * 10 for i in range(goals)]
+    levels = tail_levels(m, goals)
     makes = 0
 
     def make_task(lv):
@@ -570,6 +579,19 @@ def tasks(m):
             t.money_type, t.reward = 2, 5 + 5 * min(5, i // 60)
         assert not any(w in t.name for w in SKIP_WORDS), t.name
     return out
+
+
+def tail_levels(m, goals):
+    """The tail's level goals. A level costs 1.02 times the one before while the price it adds grows
+    far slower, so the steps shrink once the levels get dear: each goal stays within a day of play
+    of the one before (the balance test plays it), up to a top level in the 700s rather than 1000,
+    which would take a year."""
+    levels, step = [m.tail_start], float(m.tail_step)
+    while len(levels) < goals:
+        if levels[-1] >= m.tail_slow_from:
+            step = max(2.0, step * m.tail_shrink)
+        levels.append(levels[-1] + int(round(step)))
+    return levels
 
 
 def _chapter_reward(m, c):

@@ -163,6 +163,13 @@ gh::Routine TargetQueue::AngryRetry(gh::Ref<OxAILerp> agent) {
         if (!a) co_return;
         a->MoveToNextTarget(false);
         if (a->AIState == AIStateEnum::ToTarget) co_return;
+        // Its route may hold nothing more for it (a worker whose factory visits are used up): the
+        // way out this line sent it to is tried as well, or it would stand here for good.
+        a->MoveToAngryTarget();
+        if (a->AIState == AIStateEnum::ToTarget) {
+            AngryFace(a);
+            co_return;
+        }
     }
 }
 

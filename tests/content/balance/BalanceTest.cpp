@@ -1,12 +1,15 @@
-// Plays both maps' default tables on the real economy with the scripted buyer and checks the
-// balance targets: the first purchases at once, the second station within about two minutes, each
-// further station later than the last but within about an hour on the first map, the income floors
-// of the offers, and the second map's price within days. Prints the milestones.
+// Plays both maps' default tables on the real economy with the scripted buyer, the line capped at
+// the visits the workers' stream brings, and checks the balance targets: the first purchases at
+// once, the second station within about two minutes, each further gap longer than the last by at
+// most about half again and within about an hour on the first map, the income floors of the offers,
+// the second map's price within days, and every task within a day of play of the one before.
+// Prints the milestones (the soak prints the same ones from the real scene).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "src/data/ConfigManager.h"
@@ -41,8 +44,12 @@ bool TutorialPurchases(EconomyHarness& economy, FactoryModel& model) {
     const auto& config = ConfigManager::Instance();
     const auto park = config.GetJianZhuConfig("停车场");
     const auto entrance = config.GetJianZhuConfig("入口1");
-    return park && entrance && hub.MinusMoneyK(RuleManager::GetTCCUpgradeTccCost(park.get(), 1)) &&
-           hub.MinusMoneyK(RuleManager::GetRuKouUpgradeCost(entrance.get(), 1));
+    if (!park || !entrance || !hub.MinusMoneyK(RuleManager::GetTCCUpgradeTccCost(park.get(), 1)) ||
+        !hub.MinusMoneyK(RuleManager::GetRuKouUpgradeCost(entrance.get(), 1)))
+        return false;
+    ++economy.record().parkLot.lvPark;
+    ++economy.record().rukouList.front().lv;
+    return true;
 }
 
 BuyerMilestones PlayMap(int map, double incomeFloor) {
@@ -65,8 +72,9 @@ BuyerMilestones PlayMap(int map, double incomeFloor) {
         for (auto lv : m.levelsAtBuild.at(station)) std::printf(" %d", lv);
         auto income = m.incomeAtBuild.find(station);
         if (income != m.incomeAtBuild.end())
-            std::printf("; income %.3g/min, +%.0f%% with it", income->second * kMinute,
-                        100.0 * m.buildGain.at(station));
+            std::printf("; income %.3g/min, +%.0f%% with it; %.0f made a minute (line %.0f, workers in %.0f)",
+                        income->second * kMinute, 100.0 * m.buildGain.at(station), m.carsAtBuild.at(station),
+                        m.lineAtBuild.at(station), m.workersAtBuild.at(station));
         std::printf("\n");
         last = t;
     }
@@ -106,6 +114,10 @@ TEST(Balance, FirstMapMilestones) {
     EXPECT_LE(m.stationBuilt.at(2), 2.5 * kMinute);
     for (std::size_t i = 1; i < gaps.size(); ++i) {
         EXPECT_GT(gaps[i], gaps[i - 1]) << "station " << i + 2 << " comes sooner after its predecessor";
+        // About 1.4 times the gap before; the third station's follows the tutorial's fixed 25000.
+        if (i >= 2) {
+            EXPECT_LE(gaps[i], 1.8 * gaps[i - 1]) << "station " << i + 2 << " much later than the trend";
+        }
         EXPECT_LE(gaps[i], 65.0 * kMinute) << "station " << i + 2;
     }
     ASSERT_TRUE(m.incomeFloorReached.has_value());
@@ -122,6 +134,7 @@ TEST(Balance, SecondMapMilestones) {
     EXPECT_LE(gaps.front(), 5.0 * kMinute);
     for (std::size_t i = 1; i < gaps.size(); ++i) {
         EXPECT_GT(gaps[i], gaps[i - 1]) << "station " << i + 2 << " comes sooner after its predecessor";
+        EXPECT_LE(gaps[i], 1.8 * gaps[i - 1]) << "station " << i + 2 << " much later than the trend";
         EXPECT_LE(gaps[i], 90.0 * kMinute) << "station " << i + 2;
     }
     ASSERT_TRUE(m.incomeFloorReached.has_value());
@@ -164,5 +177,38 @@ TEST(Balance, NewGameBuysItsFirstUpgradesAtOnce) {
         auto choice = buyer.Best(std::nullopt);
         ASSERT_TRUE(choice.has_value());
         EXPECT_LE(choice->cost, economy.hub().GetMoney()) << "map " << map;
+    }
+}
+
+TEST(Balance, EveryTaskIsReachedWithinADayOfTheOneBefore) {
+    // Played on without a goal: the buyer keeps buying what pays best, the stations count the cars
+    // they make, and each task's goal is reached at most a day of play after the one before it.
+    for (int map : {1, 2}) {
+        EconomyHarness economy(map);
+        FactoryModel model(economy);
+        if (map == 1) {
+            ASSERT_TRUE(TutorialPurchases(economy, model));
+        }
+        ScriptedBuyer buyer(economy, model);
+        const auto m = buyer.Play(gh::BigInt(0), 0.0, 400.0 * kDay);
+        const auto tasks = ConfigManager::Instance().config->TaskData.size();
+        double before = 0.0, longest = 0.0;
+        std::int32_t longestId = 0;
+        for (const auto& [id, t] : m.taskReached) {
+            if (t - before > longest) {
+                longest = t - before;
+                longestId = id;
+            }
+            EXPECT_LE(t - before, 1.0 * kDay) << "map " << map << ": task " << id << " after task " << id - 1;
+            before = t;
+        }
+        std::printf("map %d: tasks 1-%zu reached in %s; the longest wait %s, for task %d\n", map, m.taskReached.size(),
+                    Clock(before).c_str(), Clock(longest).c_str(), longestId);
+        if (std::getenv("GEARHAVEN_BALANCE_TASKS"))
+            for (const auto& [id, t] : m.taskReached) std::printf("map %d: task %d at %.0f s\n", map, id, t);
+        for (std::int32_t id : {50, 100, 150, 200, 250, 276, 300, 350, 377})
+            if (auto it = m.taskReached.find(id); it != m.taskReached.end())
+                std::printf("map %d: task %d at %s\n", map, id, Clock(it->second).c_str());
+        EXPECT_EQ(m.taskReached.size(), tasks) << "map " << map << ": every task is reached";
     }
 }

@@ -56,11 +56,54 @@ double FactoryModel::CarsPerSecond(std::size_t i) const {
     return static_cast<double>(Record(i).liuShuiNum) / seconds;
 }
 
-double FactoryModel::CarsPerSecond() const {
+double FactoryModel::LineCarsPerSecond() const {
     double rate = kMaxCarsPerSecond;
     for (std::size_t i = 0; i < stations.size(); ++i)
         if (Built(i)) rate = std::min(rate, CarsPerSecond(i));
     return rate;
+}
+
+double FactoryModel::CarsPerSecond() const {
+    const double line = LineCarsPerSecond();
+    const std::size_t built = BuiltCount();
+    if (!workerLimit || built == 0) return line;
+    return std::min(line, WorkersPerSecond() * kVisitsPerWorker / static_cast<double>(built));
+}
+
+std::size_t FactoryModel::BuiltCount() const {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < stations.size(); ++i) n += Built(i) ? 1 : 0;
+    return n;
+}
+
+double FactoryModel::ArrivingWorkersPerSecond() const {
+    const GlobalData& hub = economy_.hub();
+    const double car = hub.GetCarSpawnTime(), walk = hub.GetPassengerSpawnTime();
+    return (car > 0.0 ? kWorkersPerCar / car : 0.0) + (walk > 0.0 ? 1.0 / walk : 0.0);
+}
+
+double FactoryModel::EntranceWorkersPerSecond() const {
+    double perMinute = 0.0;
+    for (const ItemRukouDomain& e : economy_.record().rukouList)
+        if (!e.isSHowBtnBuy) perMinute += economy_.hub().RuKouPassThroughPerMin(static_cast<float>(e.lv), 300 + e.idK);
+    return perMinute / 60.0;
+}
+
+double FactoryModel::WorkersPerSecond() const {
+    return std::min(ArrivingWorkersPerSecond(), EntranceWorkersPerSecond());
+}
+
+std::size_t FactoryModel::Entrances() const {
+    return economy_.record().rukouList.size();
+}
+
+std::shared_ptr<JianZhuData> FactoryModel::EntranceRow(std::size_t e) const {
+    return ConfigManager::Instance().GetJianZhuConfig("入口" + std::to_string(economy_.record().rukouList[e].idK));
+}
+
+std::int32_t FactoryModel::ParkMax(const char* name) const {
+    const auto row = FindRow(ConfigManager::Instance().config->ConfigMaxLvDataBynameK, name);
+    return row ? row->MaxLv : 0;
 }
 
 double FactoryModel::IncomePerSecond() const {
@@ -69,6 +112,21 @@ double FactoryModel::IncomePerSecond() const {
 
 bool FactoryModel::CanBuy(const Purchase& p) const {
     const std::size_t i = p.station;
+    const ParkLotUIDomain& park = economy_.record().parkLot;
+    switch (p.kind) {
+        case PurchaseKind::Entrance: {
+            if (i >= Entrances()) return false;
+            const auto row = EntranceRow(i);
+            const ItemRukouDomain& e = economy_.record().rukouList[i];
+            return row && (e.isSHowBtnBuy || e.lv < row->maxLV);
+        }
+        case PurchaseKind::CarInflow:
+            return park.lvEnter < ParkMax("停车场车流量");
+        case PurchaseKind::WalkInflow:
+            return park.lvEnterWoker < ParkMax("停车场人流量");
+        default:
+            break;
+    }
     if (p.kind == PurchaseKind::Build) return !Built(i) && i == NextToBuild();
     if (!Built(i)) return false;
     switch (p.kind) {
@@ -78,7 +136,7 @@ bool FactoryModel::CanBuy(const Purchase& p) const {
             return Record(i).liuShuiNum < ConfigManager::Instance().LiuShuiXianNumMax;
         case PurchaseKind::Software:
             return Record(i).lvRuanJian < ConfigManager::Instance().ruanjianLVMax;
-        case PurchaseKind::Build:
+        default:
             break;
     }
     return false;
@@ -87,6 +145,22 @@ bool FactoryModel::CanBuy(const Purchase& p) const {
 gh::BigInt FactoryModel::Cost(const Purchase& p) const {
     const std::size_t i = p.station;
     if (p.kind == PurchaseKind::Build) return stations[i].buildCost;
+    const ParkLotUIDomain& park = economy_.record().parkLot;
+    const auto parkRow = ConfigManager::Instance().GetJianZhuConfig("停车场");
+    switch (p.kind) {
+        case PurchaseKind::Entrance: {
+            const ItemRukouDomain& e = economy_.record().rukouList[i];
+            const auto row = EntranceRow(i);
+            return e.isSHowBtnBuy ? RuleManager::GetRuKouBuyCost(row.get(), e.lv)
+                                  : RuleManager::GetRuKouUpgradeCost(row.get(), e.lv);
+        }
+        case PurchaseKind::CarInflow:
+            return RuleManager::GetTCCUpgradeEnterCost(parkRow.get(), park.lvEnter);
+        case PurchaseKind::WalkInflow:
+            return RuleManager::GetTCCUpgradeEnterWokerCost(parkRow.get(), park.lvEnterWoker);
+        default:
+            break;
+    }
     const auto& r = Record(i);
     const auto* C = &Row(i);
     const auto* F = &First(i);
@@ -97,7 +171,7 @@ gh::BigInt FactoryModel::Cost(const Purchase& p) const {
             return RuleManager::GetUpgradeCanavBuyCost(r.liuShuiNum, C, F);
         case PurchaseKind::Software:
             return RuleManager::GetUpgradeCanavRJCost(r.lvRuanJian, C, F);
-        case PurchaseKind::Build:
+        default:
             break;
     }
     return 0;
@@ -116,6 +190,33 @@ void FactoryModel::Apply(const Purchase& p) {
         upgrades.insert_or_assign(key, ItemUpgradeUIDomain::NewStation(stations[i].name, stations[i].id, 1));
         return;
     }
+    GameDataDomain& record = economy_.record();
+    switch (p.kind) {
+        case PurchaseKind::Entrance: {
+            // As the entrance screen does: a bought entrance offers its upgrade and the next one.
+            ItemRukouDomain& e = record.rukouList[i];
+            if (!e.isSHowBtnBuy) {
+                ++e.lv;
+            } else {
+                e.isSHowBtnBuy = false;
+                if (e.idK < ConfigManager::Instance().rukouNumMax) {
+                    ItemRukouDomain next;
+                    next.idK = e.idK + 1;
+                    next.isSHowBtnUpgrade = true;
+                    record.rukouList.push_back(next);
+                }
+            }
+            return;
+        }
+        case PurchaseKind::CarInflow:
+            ++record.parkLot.lvEnter;
+            return;
+        case PurchaseKind::WalkInflow:
+            ++record.parkLot.lvEnterWoker;
+            return;
+        default:
+            break;
+    }
     auto& r = RecordOf(i);
     switch (p.kind) {
         case PurchaseKind::Level: {
@@ -132,9 +233,13 @@ void FactoryModel::Apply(const Purchase& p) {
         case PurchaseKind::Software:
             ++r.lvRuanJian;
             break;
-        case PurchaseKind::Build:
+        default:
             break;
     }
+}
+
+void FactoryModel::SetMade(std::size_t i, double cars) {
+    RecordOf(i).madeNum = static_cast<std::int32_t>(std::min(cars, 2147483647.0));
 }
 
 std::size_t FactoryModel::NextToBuild() const {
@@ -144,10 +249,14 @@ std::size_t FactoryModel::NextToBuild() const {
 }
 
 FactoryModel::Saved FactoryModel::Save() const {
-    return {economy_.record().upgradeDict, economy_.record().buildDict};
+    const GameDataDomain& r = economy_.record();
+    return {r.upgradeDict, r.buildDict, r.rukouList, r.parkLot};
 }
 
 void FactoryModel::Restore(const Saved& saved) {
-    economy_.record().upgradeDict = saved.upgrades;
-    economy_.record().buildDict = saved.builds;
+    GameDataDomain& r = economy_.record();
+    r.upgradeDict = saved.upgrades;
+    r.buildDict = saved.builds;
+    r.rukouList = saved.entrances;
+    r.parkLot = saved.park;
 }

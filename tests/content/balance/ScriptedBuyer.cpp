@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "src/data/ConfigManager.h"
+#include "src/state/TaskManager.h"
 
 namespace {
 
@@ -11,6 +15,28 @@ std::optional<Purchase> CheapestSpeedStep(const FactoryModel& model, std::size_t
     std::optional<Purchase> step;
     for (auto kind : {PurchaseKind::Line, PurchaseKind::Software}) {
         const Purchase p{kind, i};
+        if (!model.CanBuy(p)) continue;
+        gh::BigInt c = model.Cost(p);
+        if (!step || c < cost) {
+            step = p;
+            cost = c;
+        }
+    }
+    return step;
+}
+
+// The cheapest step towards more workers: an entrance (bought or levelled) when the entrances hold
+// the stream back, else the cheaper of the car park's two inflows.
+std::optional<Purchase> CheapestWorkerStep(const FactoryModel& model, gh::BigInt& cost) {
+    std::vector<Purchase> steps;
+    if (model.EntranceWorkersPerSecond() <= model.ArrivingWorkersPerSecond() * 1.000001)
+        for (std::size_t e = 0; e < model.Entrances(); ++e) steps.push_back({PurchaseKind::Entrance, e});
+    if (model.ArrivingWorkersPerSecond() <= model.EntranceWorkersPerSecond() * 1.000001) {
+        steps.push_back({PurchaseKind::CarInflow, 0});
+        steps.push_back({PurchaseKind::WalkInflow, 0});
+    }
+    std::optional<Purchase> step;
+    for (const Purchase& p : steps) {
         if (!model.CanBuy(p)) continue;
         gh::BigInt c = model.Cost(p);
         if (!step || c < cost) {
@@ -55,27 +81,42 @@ std::optional<ScriptedBuyer::Choice> ScriptedBuyer::Best(std::optional<double> g
     const auto saved = model_.Save();
 
     // Single purchases.
-    for (std::size_t i = 0; i < model_.stations.size(); ++i) {
-        for (auto kind : {PurchaseKind::Level, PurchaseKind::Line, PurchaseKind::Software}) {
-            const Purchase p{kind, i};
-            if (!model_.CanBuy(p)) continue;
-            const gh::BigInt cost = model_.Cost(p);
-            model_.Apply(p);
-            Consider(p, cost, cost.ToDouble(), income, goal, best, bestScore);
-            model_.Restore(saved);
-        }
+    std::vector<Purchase> singles;
+    for (std::size_t i = 0; i < model_.stations.size(); ++i)
+        for (auto kind : {PurchaseKind::Level, PurchaseKind::Line, PurchaseKind::Software}) singles.push_back({kind, i});
+    if (model_.workerLimit) {
+        for (std::size_t e = 0; e < model_.Entrances(); ++e) singles.push_back({PurchaseKind::Entrance, e});
+        singles.push_back({PurchaseKind::CarInflow, 0});
+        singles.push_back({PurchaseKind::WalkInflow, 0});
+    }
+    for (const Purchase& p : singles) {
+        if (!model_.CanBuy(p)) continue;
+        const gh::BigInt cost = model_.Cost(p);
+        model_.Apply(p);
+        Consider(p, cost, cost.ToDouble(), income, goal, best, bestScore);
+        model_.Restore(saved);
     }
 
     // A faster line: every station at the slowest rate takes its cheapest line or software step,
-    // since the line only speeds up once all of them do.
+    // since the line only speeds up once all of them do; and while the workers' visits hold the
+    // line back, more workers too.
     const double rate = model_.CarsPerSecond();
     if (rate < FactoryModel::kMaxCarsPerSecond) {
         std::optional<Purchase> first;
         gh::BigInt firstCost;
         double total = 0.0;
         bool stuck = false;
+        auto take = [&](const Purchase& step, const gh::BigInt& stepCost) {
+            if (!first) {
+                first = step;
+                firstCost = stepCost;
+            }
+            total += stepCost.ToDouble();
+            model_.Apply(step);
+        };
         while (!stuck && model_.CarsPerSecond() <= rate * 1.000001) {
-            for (std::size_t i = 0; i < model_.stations.size() && !stuck; ++i) {
+            const bool lineBound = model_.LineCarsPerSecond() <= rate * 1.000001;
+            for (std::size_t i = 0; lineBound && i < model_.stations.size() && !stuck; ++i) {
                 if (!model_.Built(i) || model_.CarsPerSecond(i) > rate * 1.000001) continue;
                 gh::BigInt stepCost;
                 auto step = CheapestSpeedStep(model_, i, stepCost);
@@ -83,13 +124,16 @@ std::optional<ScriptedBuyer::Choice> ScriptedBuyer::Best(std::optional<double> g
                     stuck = true;
                     break;
                 }
-                if (!first) {
-                    first = step;
-                    firstCost = stepCost;
-                }
-                total += stepCost.ToDouble();
-                model_.Apply(*step);
+                take(*step, stepCost);
             }
+            if (stuck || lineBound) continue;
+            gh::BigInt stepCost;
+            auto step = CheapestWorkerStep(model_, stepCost);
+            if (!step) {  // no more workers to be had
+                stuck = true;
+                break;
+            }
+            take(*step, stepCost);
         }
         if (first && !stuck) Consider(*first, firstCost, total, income, goal, best, bestScore);
         model_.Restore(saved);
@@ -132,24 +176,50 @@ BuyerMilestones ScriptedBuyer::Play(const gh::BigInt& goalCoins, double incomeFl
         if (!m.incomeFloorReached && model_.IncomePerSecond() * 60.0 >= incomeFloorPerMinute)
             m.incomeFloorReached = seconds;
     };
-    // Time passes: the line's income goes into the purse.
+    // The task list: the first task whose goal the record does not reach yet. Room tasks are not
+    // played (the model buys no rooms): they count as reached with the task before them.
+    std::vector<const TaskData*> tasks;
+    for (const auto& t : ConfigManager::Instance().config->TaskData) tasks.push_back(t.get());
+    std::sort(tasks.begin(), tasks.end(), [](const TaskData* a, const TaskData* b) { return a->ID < b->ID; });
+    std::size_t reached = 0;
+    auto noteTasks = [&] {
+        for (float progress = 0.0f; reached < tasks.size(); ++reached) {
+            const std::string& des = tasks[reached]->TaskDes;
+            const bool room = des.find("休息室") != std::string::npos || des.find("健身房") != std::string::npos;
+            if (!room && !TaskManager::IsDone(tasks[reached], progress)) break;
+            m.taskReached[tasks[reached]->ID] = seconds;
+        }
+    };
+    // Time passes: the line's income goes into the purse and every built station counts the cars.
+    std::vector<double> made(model_.stations.size(), 0.0);
     auto earn = [&](const gh::BigInt& target, double income) {
         const gh::BigInt short_ = target - hub.GetMoney();
         if (short_ <= 0) return;
-        seconds += short_.ToDouble() / income;
+        const double dt = short_.ToDouble() / income;
+        seconds += dt;
         hub.AddMoneyK(short_);
+        const double cars = model_.CarsPerSecond() * dt;
+        for (std::size_t i = 0; i < model_.stations.size(); ++i) {
+            if (!model_.Built(i)) continue;
+            made[i] += cars;
+            model_.SetMade(i, made[i]);
+        }
+        noteTasks();
     };
+    const bool toGoal = goalCoins > 0;
     const double goal = goalCoins.ToDouble();
     noteIncome();
+    noteTasks();
     while (seconds < maxSeconds) {
         const double income = model_.IncomePerSecond();
         const bool allBuilt = model_.NextToBuild() == model_.stations.size();
-        if (allBuilt && hub.GetMoney() >= goalCoins) {
+        if (toGoal && allBuilt && hub.GetMoney() >= goalCoins) {
             m.goalReached = seconds;
             break;
         }
-        auto choice = Best(goal);
-        if (!choice || (allBuilt && choice->cost >= goalCoins)) {
+        auto choice = Best(toGoal ? std::optional<double>(goal) : std::nullopt);
+        if (!toGoal && !choice) break;  // everything bought
+        if (!choice || (toGoal && allBuilt && choice->cost >= goalCoins)) {
             // Nothing worth buying, or the goal comes before the coins for the purchase: save up.
             if (!allBuilt || income <= 0.0) break;
             earn(goalCoins, income);
@@ -160,6 +230,9 @@ BuyerMilestones ScriptedBuyer::Play(const gh::BigInt& goalCoins, double incomeFl
             const auto id = model_.stations[choice->first.station].id;
             m.incomeAtBuild[id] = income;
             m.buildGain[id] = choice->gain / income;
+            m.carsAtBuild[id] = model_.CarsPerSecond() * 60.0;
+            m.lineAtBuild[id] = model_.LineCarsPerSecond() * 60.0;
+            m.workersAtBuild[id] = model_.WorkersPerSecond() * 60.0;
         }
         if (!hub.MinusMoneyK(choice->cost)) {
             m.refused = true;
@@ -169,6 +242,7 @@ BuyerMilestones ScriptedBuyer::Play(const gh::BigInt& goalCoins, double incomeFl
         ++m.purchases;
         if (choice->first.kind == PurchaseKind::Build) snapshot(model_.stations[choice->first.station].id);
         noteIncome();
+        noteTasks();
     }
     m.endSeconds = seconds;
     return m;

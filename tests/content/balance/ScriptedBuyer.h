@@ -21,8 +21,12 @@ struct BuyerMilestones {
     std::map<std::int32_t, std::vector<std::int32_t>> levelsAtBuild;  // the built stations' levels then
     std::map<std::int32_t, double> incomeAtBuild;  // coins a second just before the station was built
     std::map<std::int32_t, double> buildGain;      // share of that income the station adds, up to speed
+    // Vehicles a minute made, the line alone could make, and workers a minute coming in, just before
+    // the station was built.
+    std::map<std::int32_t, double> carsAtBuild, lineAtBuild, workersAtBuild;
     std::optional<double> incomeFloorReached;      // first second with that income per minute
     std::optional<double> goalReached;             // seconds until the coins reached the goal
+    std::map<std::int32_t, double> taskReached;    // task id -> seconds when tasks 1..id all held
     double endSeconds = 0.0;
     std::int64_t purchases = 0;
     bool refused = false;  // a payment the buyer could afford was refused
@@ -32,7 +36,8 @@ class ScriptedBuyer {
 public:
     ScriptedBuyer(EconomyHarness& economy, FactoryModel& model);
 
-    // Plays until the goal's coins are held (after every station is built) or maxSeconds pass.
+    // Plays until the goal's coins are held (after every station is built) or maxSeconds pass; with
+    // a goal of 0, buys the best-paying purchase until maxSeconds pass or nothing is left to buy.
     BuyerMilestones Play(const gh::BigInt& goalCoins, double incomeFloorPerMinute, double maxSeconds);
 
     // The purchase the buyer makes next.
