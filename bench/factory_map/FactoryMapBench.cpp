@@ -1,6 +1,7 @@
 // The first map's real scene, fully built (nine stations of four lines, every room unit, entrance,
 // wardrobe and car-park level), stepped at the fixed step after a minute of play: the game logic's
-// cost per fixed step and the headless speed it allows (game seconds per wall-clock second).
+// cost per fixed step (goal: at most 0.17 ms), the headless speed it allows (game seconds per
+// wall-clock second) and the heap calls a step makes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "src/framework/OxMessageT.h"
 #include "src/framework/OxSave.h"
 #include "src/services/GameServices.h"
+#include "tests/support/HeapCount.h"
 
 namespace {
 
@@ -92,7 +94,17 @@ struct FullMap {
 
 void BM_FullyBuiltFirstMapFixedStep(benchmark::State& state) {
     FullMap map;
-    for (auto _ : state) map.Step();
+    long long allocations = 0, allocatingSteps = 0;
+    for (auto _ : state) {
+        const long long before = gh::testing::HeapCalls();
+        map.Step();
+        const long long made = gh::testing::HeapCalls() - before;
+        allocations += made;
+        allocatingSteps += made > 0 ? 1 : 0;
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
+    state.counters["allocating_steps_pct"] = 100.0 * static_cast<double>(allocatingSteps) / steps;
     // Game seconds played per wall-clock second (the headless speed this cost allows).
     state.counters["x_real_time"] = benchmark::Counter(kStep, benchmark::Counter::kIsIterationInvariantRate);
 }

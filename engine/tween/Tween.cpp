@@ -86,7 +86,7 @@ namespace {
 template <class T>
 std::unique_ptr<detail::ValueTween<T>> Value(std::function<T()> get, std::function<void(const T&)> set, T end,
                                              float seconds) {
-    auto n = std::make_unique<detail::ValueTween<T>>();
+    auto n = TweenManager::Current().NewNode<detail::ValueTween<T>>();
     n->getter = std::move(get);
     n->setter = std::move(set);
     n->endValue = end;
@@ -163,7 +163,7 @@ Tween Tween::LocalRotate(Transform& t, const Vec3& eulerTo, float seconds) {
 }
 
 Tween Tween::LocalRotateBy(Transform& t, const Vec3& eulerBy, float seconds) {
-    auto n = std::make_unique<detail::LocalAxisAddTween>();
+    auto n = TweenManager::Current().NewNode<detail::LocalAxisAddTween>();
     n->transform = &t;
     n->delta = eulerBy;
     n->duration = seconds;
@@ -175,8 +175,9 @@ Tween Tween::LookAtY(Transform& t, const Vec3& point, float seconds) {
     auto n = Value<Vec3>([p] { return p->eulerAngles(); },
                          [p](const Vec3& e) { p->SetRotation(Quat::Euler(e)); }, Vec3{}, seconds);
     n->shortestAngles = true;
-    n->endAtStart = [p, point](const Vec3& start) {
-        Vec3 d = point - p->position();
+    n->endValue = point;  // the point to face, read when the turn starts
+    n->endAtStart = [p](const Vec3& start, const Vec3& facing) {
+        Vec3 d = facing - p->position();
         d.y = 0.0f;
         if (d.sqrMagnitude() < 1.0e-12f) return start;  // standing on the point: no turn
         return Quat::LookRotation(d, Vec3::up()).eulerAngles();
@@ -197,7 +198,7 @@ Tween Tween::Scale(Transform& t, const Vec3& to, float seconds) {
 
 Tween Tween::Punch(std::function<Vec3()> getter, std::function<void(const Vec3&)> setter, const Vec3& punch,
                    float seconds, int vibrato, float elasticity) {
-    auto n = std::make_unique<detail::PunchTween>();
+    auto n = TweenManager::Current().NewNode<detail::PunchTween>();
     n->getter = std::move(getter);
     n->setter = std::move(setter);
     n->punch = punch;
@@ -208,7 +209,7 @@ Tween Tween::Punch(std::function<Vec3()> getter, std::function<void(const Vec3&)
 }
 
 Tween Tween::TypeText(std::function<void(const std::string&)> setter, std::string richText, float seconds) {
-    auto n = std::make_unique<detail::TypeTextTween>();
+    auto n = TweenManager::Current().NewNode<detail::TypeTextTween>();
     n->setter = std::move(setter);
     n->text = std::move(richText);
     n->duration = seconds;
@@ -216,7 +217,7 @@ Tween Tween::TypeText(std::function<void(const std::string&)> setter, std::strin
 }
 
 Tween Tween::Path(Transform& t, std::vector<Vec3> points, float seconds, int resolution) {
-    auto n = std::make_unique<detail::PathTween>();
+    auto n = TweenManager::Current().NewNode<detail::PathTween>();
     n->transform = &t;
     n->points = std::move(points);
     n->duration = seconds;
@@ -226,7 +227,7 @@ Tween Tween::Path(Transform& t, std::vector<Vec3> points, float seconds, int res
 
 Sequence Tween::NewSequence() {
     TweenManager& m = TweenManager::Current();
-    auto& n = m.Add(std::make_unique<detail::SequenceNode>());
+    auto& n = m.Add(m.NewNode<detail::SequenceNode>());
     return Sequence(&m, n.id);
 }
 

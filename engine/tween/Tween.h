@@ -125,7 +125,7 @@ requires(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T
          std::is_same_v<T, Color>) Tween Tween::To(std::type_identity_t<std::function<T()>> getter,
                                                    std::type_identity_t<std::function<void(const T&)>> setter,
                                                    T end, float seconds) {
-    auto node = std::make_unique<detail::ValueTween<T>>();
+    auto node = TweenManager::Current().NewNode<detail::ValueTween<T>>();
     node->getter = std::move(getter);
     node->setter = std::move(setter);
     node->endValue = end;
@@ -137,7 +137,7 @@ template <class T>
 requires(std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
          std::is_same_v<T, Color>) Tween
     Tween::FromTo(std::type_identity_t<std::function<void(const T&)>> setter, T from, T to, float seconds) {
-    auto node = std::make_unique<detail::ValueTween<T>>();
+    auto node = TweenManager::Current().NewNode<detail::ValueTween<T>>();
     if (setter) setter(from);
     node->setter = std::move(setter);
     node->fixedStart = from;

@@ -24,7 +24,23 @@ void TweenManager::Adopt(std::unique_ptr<detail::TweenNode> node) {
     node->id = nextId_++;
     node->manager = this;
     top_.push_back(node->id);
-    nodes_.emplace(node->id, std::move(node));
+    if (spareEntries_.empty()) {
+        nodes_.emplace(node->id, std::move(node));
+        return;
+    }
+    NodeIndex::node_type entry = std::move(spareEntries_.back());
+    spareEntries_.pop_back();
+    entry.key() = node->id;
+    entry.mapped() = std::move(node);
+    nodes_.insert(std::move(entry));
+}
+
+void TweenManager::Recycle(std::unique_ptr<detail::TweenNode> node) {
+    const std::size_t kind = node->kind;
+    if (kind >= spare_.size() || !spare_[kind].clear || spare_[kind].nodes.size() >= kMaxSpares)
+        return;  // freed here
+    spare_[kind].clear(*node);  // what its callbacks held goes now, as when it was freed
+    spare_[kind].nodes.push_back(std::move(node));
 }
 
 detail::TweenNode* TweenManager::Find(std::uint64_t id) const {
@@ -135,11 +151,13 @@ void TweenManager::Step() {
 void TweenManager::Erase(std::uint64_t id) {
     auto it = nodes_.find(id);
     if (it == nodes_.end()) return;
-    std::unique_ptr<detail::TweenNode> node = std::move(it->second);
-    nodes_.erase(it);
+    NodeIndex::node_type entry = nodes_.extract(it);
+    std::unique_ptr<detail::TweenNode> node = std::move(entry.mapped());
+    if (spareEntries_.size() < kMaxSpares) spareEntries_.push_back(std::move(entry));
     if (auto* seq = dynamic_cast<detail::SequenceNode*>(node.get()))
         for (auto& item : seq->items)
             if (item.child) Erase(item.child);
+    Recycle(std::move(node));
 }
 
 void TweenManager::Sweep() {

@@ -2,6 +2,7 @@
 // Inside the tween engine: one running tween or sequence. Game code uses the Tween and
 // Sequence handles instead.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,6 +31,7 @@ public:
 
     std::uint64_t id = 0;
     TweenManager* manager = nullptr;
+    std::size_t kind = static_cast<std::size_t>(-1);  // its kind in the manager's spares; none by default
     std::uint64_t parent = 0;  // the sequence holding it, 0 at top level
 
     // settings
@@ -131,7 +133,9 @@ public:
     std::function<void(const T&)> setter;
     T endValue{};
     std::optional<T> fixedStart;
-    std::function<T(const T& start)> endAtStart;  // overrides endValue when set
+    // Overrides endValue when set: the end worked out from the start (and endValue, which may
+    // carry what it needs, so that its capture stays small enough to need no heap call).
+    std::function<T(const T& start, const T& endValue)> endAtStart;
     bool shortestAngles = false;                  // Euler degrees: turn the short way
     float duration = 0.0f;
 
@@ -140,7 +144,7 @@ public:
 protected:
     void Startup() override {
         start_ = fixedStart ? *fixedStart : (getter ? getter() : T{});
-        T end = endAtStart ? endAtStart(start_) : endValue;
+        T end = endAtStart ? endAtStart(start_, endValue) : endValue;
         change_ = Diff(end, start_);
         if constexpr (std::is_same_v<T, Vec3> || std::is_same_v<T, float>)
             if (shortestAngles) change_ = ShortestAnglesOf(change_);

@@ -2,10 +2,12 @@
 // An ordered list of handlers given an agent (a point's angry action, a link's reach and leave
 // callbacks). Handlers are bound to their owner's life: a destroyed owner's handler is skipped.
 // A list is not copied with its component: a clone starts with an empty list and its own
-// components subscribe again.
+// components subscribe again. Handlers are only ever added, to a deque, so a listed handler stays
+// where it is while the list grows during a call, and is called where it lies (a copy of a bound
+// member function would cost a heap call per handler per call).
 
 #include <cstddef>
-#include <vector>
+#include <deque>
 
 #include "src/framework/OxDelegate.h"
 
@@ -38,11 +40,10 @@ public:
     void Invoke(OxAILerp* agent) const {
         const std::size_t n = handlers_.size();
         for (std::size_t i = 0; i < n && i < handlers_.size(); ++i) {
-            Handler h = handlers_[i];
-            h.Invoke(agent);
+            handlers_[i].Invoke(agent);
         }
     }
 
 private:
-    std::vector<Handler> handlers_;
+    std::deque<Handler> handlers_;
 };

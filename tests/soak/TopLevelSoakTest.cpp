@@ -136,7 +136,10 @@ protected:
     void PlayAndDrain(const char* what) {
         GlobalData* hub = GlobalData::Instance;
         ASSERT_NE(hub, nullptr);
-        const double minutes = SoakMinutes(15.0, 3.0);
+        // Twelve game minutes: the agents level off after about four. Three under the sanitizers
+        // (the first car needs over two to pass all nine stations), where buying everything and
+        // the drain of a full factory take minutes of their own.
+        const double minutes = SoakMinutes(12.0, 3.0);
         const Played played = Play(buyer, minutes);
         PrintMilestones(what, buyer, played, minutes);
         std::printf("  agents out of their pools by the minute:");

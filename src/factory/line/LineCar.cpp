@@ -101,8 +101,9 @@ bool LineCar::IsLinkMatchMachineProperty(gh::Transform* slot) {
 
 void LineCar::TakeTrigger(gh::SceneObject* trigger) {
     if (!trigger || !gameObject()->activeInHierarchy()) return;  // a pooled body waits for its next life
-    isFrontOfMe = IsFrontOfMe(trigger);
-    if (isFrontOfMe) isFrontOfMe = IsLinkMatchMachineProperty(trigger->transform()->parent());
+    // Both tests are pure; the cheap stage test goes first so that the world poses are worked out
+    // only for the few bodies the slot suits (every station's look-ahead reaches every body).
+    isFrontOfMe = IsLinkMatchMachineProperty(trigger->transform()->parent()) && IsFrontOfMe(trigger);
     if (!triggerPoint || isFrontOfMe) triggerPoint = trigger;
 }
 

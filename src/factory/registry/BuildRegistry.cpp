@@ -1,5 +1,6 @@
 #include "src/factory/registry/BuildRegistry.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -166,19 +167,42 @@ void BuildRegistry::ShowPoints(int n) {
             if (gh::Transform* t = p.Get()) t->gameObject()->SetActive(k <= n);
 }
 
+void BuildRegistry::SyncTags() {
+    for (std::size_t i = machineTags_.size(); i < machines.size(); ++i) {
+        gh::SceneObject* m = machines.ObjectAt(i);
+        int id = -1;
+        if (m) {
+            auto known = std::find(tagNames_.begin(), tagNames_.end(), m->tag);
+            id = static_cast<int>(known - tagNames_.begin());
+            if (known == tagNames_.end()) tagNames_.push_back(m->tag);
+        }
+        machineTags_.push_back(id);
+    }
+}
+
+int BuildRegistry::TagId(std::string_view tag) const {
+    for (std::size_t k = 0; k < tagNames_.size(); ++k)
+        if (tagNames_[k] == tag) return static_cast<int>(k);
+    return -1;
+}
+
 void BuildRegistry::Search(const std::string& tag) {
+    SyncTags();
+    const int id = TagId(tag);
     gh::SceneObject* found = nullptr;
+    gh::SceneObject* looked = nullptr;  // the last machine the walk came to
     bool tagged = false;
     for (std::size_t i = 0; i < machines.size(); ++i) {
         gh::SceneObject* m = machines.ObjectAt(i);
-        machine_ = m;
-        if (!m || m->tag != tag) continue;
+        looked = m;
+        if (!m || id < 0 || machineTags_[i] != id) continue;
         tagged = true;
         if (machines.StateAt(i) == BuildState::Build && rules.isFree && rules.isFree(*m)) {
             found = m;
             break;
         }
     }
+    if (machines.size() > 0) machine_ = looked;
     if (!tagged) {
         LogOnce("tag-" + tag, rules.owner + ": no station machine carries the tag \"" + tag +
                                   "\"; searches for it find nothing");
@@ -199,9 +223,13 @@ void BuildRegistry::Search(const std::string& tag) {
 }
 
 bool BuildRegistry::IsAllOccupied(std::string_view tag) {
+    SyncTags();
+    const int id = TagId(tag);
+    if (id < 0) return true;
     for (std::size_t i = 0; i < machines.size(); ++i) {
+        if (machineTags_[i] != id || machines.StateAt(i) != BuildState::Build) continue;
         gh::SceneObject* m = machines.ObjectAt(i);
-        if (!m || m->tag != tag || machines.StateAt(i) != BuildState::Build) continue;
+        if (!m) continue;
         if (rules.isFree && rules.isFree(*m)) return false;
     }
     return true;

@@ -82,10 +82,18 @@ public:
     bool IsAllOccupied(std::string_view tag);
 
 private:
+    // Each listed machine's tag as a number (an index into tagNames_), read once when the machine
+    // is first looked at after being listed: its tag already chose its station scripts when it was
+    // set up, and the every-frame searches then compare numbers instead of texts.
+    void SyncTags();
+    int TagId(std::string_view tag) const;  // -1: no listed machine carries it
+
     void ShowStages(int n);
     void ShowPoints(int n);
     void LogOnce(const std::string& what, const std::string& line);
 
+    std::vector<int> machineTags_;  // per listed machine, -1 for one gone when it was read
+    std::vector<std::string> tagNames_;
     gh::Ref<Oxbow::OxMessageT> registeredBus_;
     std::set<std::string> logged_;
 };

@@ -1,6 +1,7 @@
 #include "src/factory/stations/StationScriptBase.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -185,8 +186,10 @@ void StationScriptBase::FinishCar(std::string_view operation, int station, std::
 
 void StationScriptBase::LookAhead(int station, std::string_view findKey,
                                   const std::function<bool(const std::string&)>& isAllOccupied) {
-    for (int next = station + 1; next <= 9; ++next) {
-        const std::string tag = "machine" + std::to_string(next);
+    static const std::array<std::string, 10> kTags = {"",         "machine1", "machine2", "machine3", "machine4",
+                                                      "machine5", "machine6", "machine7", "machine8", "machine9"};
+    for (int next = std::max(station + 1, 1); next <= 9; ++next) {
+        const std::string& tag = kTags[static_cast<std::size_t>(next)];
         if (isAllOccupied(tag)) continue;
         Oxbow::OxMessageT::Instance().SendMessage_M(findKey, tag);
         return;

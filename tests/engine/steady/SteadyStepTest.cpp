@@ -1,5 +1,5 @@
 // A running scene's frame step makes no heap calls once it has settled: update hooks, delayed
-// calls, a routine, a looping tween, a looping clip and a UI canvas with texts, a list layout,
+// calls, a routine, a looping tween, short turns started every frame, a looping clip and a UI canvas with texts, a list layout,
 // a slider and a toggle. Every heap allocation of this program is counted (a replaced global
 // operator new), so the test has its own program.
 #include <gtest/gtest.h>
@@ -35,6 +35,17 @@ public:
     static void Describe(TypeBuilder<Busy>& t) { t.Method("Fire", &Busy::Fire).Method("Ticks", &Busy::Ticks); }
 };
 
+// Starts a short turn towards a point every frame, as the line's car bodies do.
+class Turner : public Component {
+public:
+    int turns = 0;
+    void Update() override {
+        const Vec3 point{(turns % 2) ? 5.0f : -5.0f, 0.0f, 5.0f};
+        Tween::LookAtY(*transform(), point, 0.01f).SetTarget(transform());
+        ++turns;
+    }
+};
+
 // Only looks on: no per-frame hooks of its own.
 class Quiet : public Component {};
 
@@ -45,6 +56,7 @@ protected:
         RegisterUiTypes(registry);
         registry.Register<Busy>("Busy");
         registry.Register<Quiet>("Quiet");
+        registry.Register<Turner>("Turner");
     }
 };
 
@@ -60,6 +72,7 @@ TEST_F(SteadyStep, ASettledSceneStepsWithoutHeapCalls) {
         }
     }
     Tween::LocalMoveX(*busy[1]->transform(), 5.0f, 0.5f).SetLoops(-1, LoopType::Restart);
+    for (int i = 0; i < 5; ++i) SceneObject::Create("Turner" + std::to_string(i))->AddComponent<Turner>();
     SceneObject::Create("Arm", busy[2]->transform());
     auto* player = busy[2]->gameObject()->AddComponent<ClipPlayer>();
     std::string error;

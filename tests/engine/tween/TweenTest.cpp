@@ -2,6 +2,8 @@
 // destroyed targets and real time.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
@@ -246,6 +248,63 @@ TEST_F(TweenTest, TweensMadeByACompletionStartOnTheNextFrame) {
     EXPECT_FLOAT_EQ(x, 1.0f);
     Step(0.05f);
     EXPECT_NEAR(x, 3.0f, 1e-4f);
+}
+
+TEST_F(TweenTest, AnEndedTweensStorageServesTheNextTweenFreshAndItsOldHandleStaysEnded) {
+    // Ended tweens' nodes are reused: nothing of the old tween may reach the new one.
+    auto held = std::make_shared<int>(0);
+    int oldDone = 0;
+    Tween old = Tween::LocalMoveX(t, 10.0f, 0.5f)
+                    .SetEase(Ease::Linear)
+                    .SetDelay(0.25f)
+                    .SetLoops(2, LoopType::Incremental)
+                    .SetTimeScale(2.0f)
+                    .SetTarget(obj)
+                    .OnComplete([&oldDone, held] { ++oldDone; });
+    Step(1.0f, 2);
+    EXPECT_EQ(oldDone, 1);
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_EQ(held.use_count(), 1);  // what its callback held was let go when it ended
+
+    t.localPosition = {};
+    int newDone = 0;
+    Tween fresh = Tween::LocalMoveX(t, 4.0f, 1.0f).OnComplete([&] { ++newDone; });
+    old.Kill();  // the old handle finds nothing, even where its storage lives on
+    old.Complete();
+    EXPECT_TRUE(fresh.IsActive());
+    Step(0.5f);
+    EXPECT_NEAR(t.localPosition.x, 4.0f * 0.75f, 1e-4f);  // default ease, no delay, own clock
+    Step(0.5f, 3);
+    EXPECT_FLOAT_EQ(t.localPosition.x, 4.0f);  // one loop, not incremental
+    EXPECT_EQ(newDone, 1);
+    EXPECT_EQ(oldDone, 1);
+
+    // A sequence and its tweens are reused the same way.
+    for (int round = 0; round < 2; ++round) {
+        float v = 0.0f;
+        int calls = 0;
+        Sequence s = Tween::NewSequence();
+        s.Append(Tween::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.2f));
+        s.AppendCallback([&] { ++calls; });
+        EXPECT_FLOAT_EQ(s.duration(), 0.2f);
+        Step(0.1f, 3);
+        EXPECT_FLOAT_EQ(v, 1.0f);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(s.IsActive());
+    }
+    EXPECT_EQ(TweenManager::Of(engine).activeCount(), 0);
+}
+
+TEST_F(TweenTest, ATurnMadeEveryFrameFacesEachFramesPoint) {
+    // The line's bodies start a short turn each frame towards their next point.
+    const Vec3 points[] = {{0, 0, 5}, {5, 0, 0}, {0, 3, -5}, {-5, 0, 0}};
+    for (const Vec3& p : points) {
+        Tween::LookAtY(t, p, 0.01f).SetTarget(&t);
+        Step(1.0f / 60.0f);
+        Vec3 way = p - t.position();
+        way.y = 0.0f;
+        ExpectVec(t.forward(), way.normalized());
+    }
 }
 
 }  // namespace
