@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 
@@ -98,8 +99,7 @@ void Engine::Register(Component& c) {
         if (!wanted || c.listIndex_[k] >= 0) continue;
         Bucket& bucket = lists_[k].buckets[c.order_];
         c.listIndex_[k] = static_cast<std::int32_t>(bucket.items.size());
-        bucket.items.push_back(&c);
-        bucket.runs.push_back(c.started_ && c.hooksEnabled_ ? 1 : 0);
+        bucket.Push(&c, c.started_ && c.hooksEnabled_);
     }
 }
 
@@ -111,7 +111,7 @@ void Engine::Unregister(Component& c) {
         auto it = buckets.find(c.order_);
         if (it != buckets.end() && static_cast<std::size_t>(index) < it->second.items.size()) {
             it->second.items[static_cast<std::size_t>(index)] = nullptr;
-            it->second.runs[static_cast<std::size_t>(index)] = 0;
+            it->second.SetRuns(static_cast<std::size_t>(index), false);
         }
         c.listIndex_[k] = -1;
         lists_[k].dirty = true;
@@ -137,13 +137,13 @@ void Engine::Refresh(Component& c) {
 }
 
 void Engine::NoteRuns(Component& c) {
-    const std::uint8_t runs = c.started_ && c.hooksEnabled_ ? 1 : 0;
+    const bool runs = c.started_ && c.hooksEnabled_;
     for (std::size_t k = kUpdateList; k < lists_.size(); ++k) {
         const std::int32_t index = c.listIndex_[k];
         if (index < 0) continue;
         auto it = lists_[k].buckets.find(c.order_);
-        if (it != lists_[k].buckets.end() && static_cast<std::size_t>(index) < it->second.runs.size())
-            it->second.runs[static_cast<std::size_t>(index)] = runs;
+        if (it != lists_[k].buckets.end() && static_cast<std::size_t>(index) < it->second.items.size())
+            it->second.SetRuns(static_cast<std::size_t>(index), runs);
     }
 }
 
@@ -476,10 +476,21 @@ template <class F>
 void Engine::ForEachRunning(FrameList which, F&& f) {
     // As ForEachIn; the flags are read again at each entry, so a component started, enabled or
     // disabled meanwhile is seen as the pass reaches it.
-    for (auto& [order, bucket] : lists_[which].buckets)
-        for (std::size_t i = 0, n = bucket.items.size(); i < n; ++i)
-            if (bucket.runs[i])
-                if (Component* c = bucket.items[i]) f(*c);
+    for (auto& [order, bucket] : lists_[which].buckets) {
+        const std::size_t n = bucket.items.size();
+        std::size_t i = 0;
+        while (i < n) {
+            const std::uint64_t ahead = bucket.runs[i >> 6] >> (i & 63);  // entry i and those after it
+            if (ahead == 0) {
+                i = (i | 63) + 1;
+                continue;
+            }
+            i += static_cast<std::size_t>(std::countr_zero(ahead));
+            if (i >= n) break;
+            if (Component* c = bucket.items[i]) f(*c);
+            ++i;
+        }
+    }
 }
 
 void Engine::RunStarts() {
@@ -535,13 +546,15 @@ void Engine::FreeDestroyed() {
             for (std::size_t i = 0; i < bucket.items.size(); ++i) {
                 Component* c = bucket.items[i];
                 if (!c) continue;
+                const bool runs = (bucket.runs[i >> 6] >> (i & 63)) & 1;
                 bucket.items[kept] = c;
-                bucket.runs[kept] = bucket.runs[i];
+                bucket.SetRuns(kept, runs);
                 c->listIndex_[k] = static_cast<std::int32_t>(kept);
                 ++kept;
             }
             bucket.items.resize(kept);
-            bucket.runs.resize(kept);
+            bucket.runs.resize((kept + 63) / 64);
+            if (kept % 64) bucket.runs.back() &= (std::uint64_t{1} << (kept % 64)) - 1;  // no stale bits
         }
         lists_[k].dirty = false;
     }

@@ -199,11 +199,23 @@ private:
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     // Frame lists by execution order; entries become null when removed, compacted at frame end.
-    // Beside each entry, whether it runs now (started and enabled): a pass reads these flags
-    // side by side and touches only the components that run, not every one in the list.
+    // Beside the entries, one bit each: whether it runs now (started and enabled). A pass finds
+    // the next set bit and touches only the components that run, not every one in the list.
     struct Bucket {
         std::vector<Component*> items;
-        std::vector<std::uint8_t> runs;
+        std::vector<std::uint64_t> runs;  // bit i % 64 of word i / 64 for items[i]
+        void SetRuns(std::size_t i, bool on) {
+            const std::uint64_t bit = std::uint64_t{1} << (i & 63);
+            if (on)
+                runs[i >> 6] |= bit;
+            else
+                runs[i >> 6] &= ~bit;
+        }
+        void Push(Component* c, bool on) {
+            items.push_back(c);
+            if (runs.size() * 64 < items.size()) runs.push_back(0);
+            SetRuns(items.size() - 1, on);
+        }
     };
     struct OrderedList {
         std::map<int, Bucket> buckets;

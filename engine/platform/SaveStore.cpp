@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -12,6 +14,30 @@
 
 namespace gh {
 namespace {
+
+// Derived keys shared by every store in the process: the frame thread's store and the save
+// writer's read and write the same file, and PBKDF2 is slow on purpose, so it runs once per
+// password, salt and round count rather than once per store. A handful are kept.
+SaveFileCodec::Key SharedKey(const std::string& password, const SaveFileCodec::Header& header) {
+    struct Entry {
+        std::string password;
+        SaveFileCodec::Header header;
+        SaveFileCodec::Key key;
+    };
+    constexpr std::size_t kKept = 8;
+    static std::mutex mutex;
+    static std::deque<Entry> entries;
+    {
+        std::lock_guard lock(mutex);
+        for (const Entry& e : entries)
+            if (e.header == header && e.password == password) return e.key;
+    }
+    SaveFileCodec::Key key = SaveFileCodec::DeriveKey(password, header);  // not under the lock
+    std::lock_guard lock(mutex);
+    entries.push_back({password, header, key});
+    if (entries.size() > kKept) entries.pop_front();
+    return key;
+}
 
 std::string_view ReasonText(SaveFileDamaged::Reason reason) {
     switch (reason) {
@@ -298,7 +324,7 @@ const SaveFileCodec::Key& SaveStore::KeyFor(const SaveFileCodec::Header& header)
     for (const auto& [known, key] : keys_) {
         if (known == header) return key;
     }
-    keys_.emplace_back(header, SaveFileCodec::DeriveKey(settings_.password, header));
+    keys_.emplace_back(header, SharedKey(settings_.password, header));
     return keys_.back().second;
 }
 

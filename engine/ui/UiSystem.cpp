@@ -140,9 +140,36 @@ void UiSystem::Walk(bool applyLayouts, const std::function<void(const Visit&)>& 
     }
 }
 
+void UiSystem::LayoutObject(SceneObject& o, const Canvas& layer, bool layerRoot, const Rect& parentRect) const {
+    if (!o.IsAlive() || !o.activeInHierarchy()) return;
+    auto* rt = o.GetComponent<RectTransform>();
+    const RectTransform::Parts* parts = rt ? &rt->parts() : nullptr;
+    if (!layerRoot) {
+        const Canvas* c = parts ? parts->canvas : o.GetComponent<Canvas>();
+        if (c && (!c->enabled() || c->overrideSorting)) return;
+    }
+    if (rt && !(layerRoot && layer.isRootCanvas())) rt->SyncWithin(parentRect);
+    Slider* s = parts ? parts->slider : o.GetComponent<Slider>();
+    if (s && s->isActiveAndEnabled()) s->RefreshFill();
+    Toggle* t = parts ? parts->toggle : o.GetComponent<Toggle>();
+    if (t && t->isActiveAndEnabled()) t->RefreshGraphic();
+    InputField* f = parts ? parts->inputField : o.GetComponent<InputField>();
+    if (f && f->isActiveAndEnabled()) f->RefreshDisplay();
+    ListLayout* l = parts ? parts->listLayout : o.GetComponent<ListLayout>();
+    if (l && l->isActiveAndEnabled()) l->Apply();
+    Transform* tr = o.transform();
+    const int n = tr->childCount();
+    if (n == 0) return;
+    Rect own = rt ? rt->RectWithin(parentRect) : parentRect;
+    for (int i = 0; i < tr->childCount(); ++i) LayoutObject(*tr->GetChild(i)->gameObject(), layer, false, own);
+}
+
 void UiSystem::LayoutPass() {
-    static const std::function<void(const Visit&)> kNothing = [](const Visit&) {};
-    Walk(true, kNothing);
+    for (Canvas* c : LayerList()) {
+        if (c->isRootCanvas()) c->UpdateRootPose();
+        auto* rt = c->GetComponent<RectTransform>();
+        LayoutObject(*c->gameObject(), *c, true, rt ? rt->ParentRect() : Rect{});
+    }
     drawListStale_ = true;
 }
 

@@ -58,6 +58,9 @@ private:
     void VisitObject(SceneObject& o, CanvasGroup::State group, const Canvas& layer, bool layerRoot,
                      const Rect& parentRect, bool applyLayouts,
                      const std::function<void(const Visit&)>& fn) const;
+    // The UI pass's own walk: the same objects in the same order as Walk with layouts applied,
+    // without the canvas-group states and the visit calls that nothing reads there.
+    void LayoutObject(SceneObject& o, const Canvas& layer, bool layerRoot, const Rect& parentRect) const;
     void AddDrawItems(const Visit& v) const;
     // Layers() without a copy; found again only when the hierarchy or a canvas changes.
     const std::vector<Canvas*>& LayerList() const;

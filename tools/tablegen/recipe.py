@@ -192,7 +192,7 @@ MAP1 = Map(
                     line_cost=4.9e-7, software_cost=4e-9, first_line_cost=0.01, first_software_cost=1.25e-5),
     # Tuned with the balance test: station 2 at 25000 (the tutorial's prompt), then gaps that grow
     # by about 1.45 each, from 3 to 27 minutes of play with the workers' stream.
-    build_costs=[0, 25000, 42100, 288000, 2440000, 21300000, 451000000, 7230000000, 90500000000],
+    build_costs=[0, 25000, 42100, 288000, 2440000, 21300000, 330000000, 5200000000, 80000000000],
     # Lounge units cost value4 x 10^n here; no queue places are sold on this map.
     buildings=_lounges(3, level=200, unit=500, queue=0, units=9, queue_steps=0) + _gyms(2, level=3000, unit=8000)
     + _entrances(buy=500000, level=10) + [Building("更衣室", 30), Building("停车场", 10)],

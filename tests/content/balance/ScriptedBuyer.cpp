@@ -218,7 +218,7 @@ BuyerMilestones ScriptedBuyer::Play(const gh::BigInt& goalCoins, double incomeFl
             break;
         }
         auto choice = Best(toGoal ? std::optional<double>(goal) : std::nullopt);
-        if (!toGoal && !choice) break;  // everything bought
+        if (!toGoal && (!choice || reached == tasks.size())) break;  // everything bought, or every task reached
         if (!choice || (toGoal && allBuilt && choice->cost >= goalCoins)) {
             // Nothing worth buying, or the goal comes before the coins for the purchase: save up.
             if (!allBuilt || income <= 0.0) break;

@@ -37,7 +37,8 @@ public:
     ScriptedBuyer(EconomyHarness& economy, FactoryModel& model);
 
     // Plays until the goal's coins are held (after every station is built) or maxSeconds pass; with
-    // a goal of 0, buys the best-paying purchase until maxSeconds pass or nothing is left to buy.
+    // a goal of 0, buys the best-paying purchase until every task is reached, maxSeconds pass or
+    // nothing is left to buy.
     BuyerMilestones Play(const gh::BigInt& goalCoins, double incomeFloorPerMinute, double maxSeconds);
 
     // The purchase the buyer makes next.

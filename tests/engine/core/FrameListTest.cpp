@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "tests/engine/core/Probe.h"
@@ -124,6 +126,80 @@ TEST_F(FrameLists, ChangesMadeDuringThePassKeepOrderEnableAndDestroyAsBefore) {
                                     "T4.LateUpdate"}));
     Step();
     EXPECT_EQ(TakeJournal(), (Lines{"T1.Update", "T4.Update", "T1.LateUpdate", "T4.LateUpdate"}));
+}
+
+// Counts its Updates under a number; the pass over a long list must meet exactly the running ones.
+class Numbered : public Component {
+public:
+    int number = 0;
+    std::vector<int>* seen = nullptr;
+    std::function<void(int)> act;
+    void Update() override {
+        seen->push_back(number);
+        if (act) act(number);
+    }
+};
+
+TEST_F(FrameLists, ALongListRunsExactlyItsRunningEntriesInOrderAcrossChangesAndPacking) {
+    // 200 entries of one execution order: the run marks span several words, and changes made
+    // during the pass, before and after the entry that makes them, land across word edges.
+    std::vector<int> seen;
+    std::vector<Numbered*> all;
+    for (int i = 0; i < 200; ++i) {
+        auto* c = SceneObject::Create("N" + std::to_string(i))->AddComponent<Numbered>();
+        c->number = i;
+        c->seen = &seen;
+        all.push_back(c);
+    }
+    auto expectRunning = [&](const char* when) {
+        std::vector<int> want;
+        for (Numbered* c : all)
+            if (c && c->isActiveAndEnabled()) want.push_back(c->number);
+        EXPECT_EQ(seen, want) << when;
+        seen.clear();
+    };
+    Step();
+    expectRunning("all started");
+    for (int i : {0, 1, 62, 63, 64, 65, 127, 128, 199}) all[static_cast<std::size_t>(i)]->SetEnabled(false);
+    all[70]->gameObject()->SetActive(false);
+    Step();
+    expectRunning("some switched off");
+
+    // During the pass: 10 turns off 130 (later: skipped) and back on 1 (earlier: next frame);
+    // 140 destroys 150 and 63 is switched on from 150's side of the word edge.
+    all[10]->act = [&](int) {
+        all[130]->SetEnabled(false);
+        all[1]->SetEnabled(true);
+    };
+    all[140]->act = [&](int) {
+        Object::Destroy(all[150]->gameObject());
+        all[63]->SetEnabled(true);
+    };
+    Step();
+    std::vector<int> want;
+    for (int i = 0; i < 200; ++i) {
+        if (i == 130 || i == 150 || i == 70) continue;
+        if (i == 0 || i == 1 || i == 62 || i == 63 || i == 64 || i == 65 || i == 127 || i == 128 || i == 199)
+            continue;
+        want.push_back(i);
+    }
+    EXPECT_EQ(seen, want) << "changes during the pass";
+    seen.clear();
+    all[150] = nullptr;
+    all[10]->act = nullptr;
+    all[140]->act = nullptr;
+
+    // The lists were packed at the end of that frame: every mark moved with its entry.
+    for (int i = 0; i < 200; i += 3)
+        if (all[static_cast<std::size_t>(i)]) Object::Destroy(all[static_cast<std::size_t>(i)]->gameObject());
+    for (int i = 0; i < 200; i += 3) all[static_cast<std::size_t>(i)] = nullptr;
+    Step();
+    expectRunning("after packing");
+    all[70]->gameObject()->SetActive(true);
+    all[130]->SetEnabled(true);
+    all[199]->SetEnabled(true);
+    Step();
+    expectRunning("switched on again");
 }
 
 TEST_F(FrameLists, LateUpdateOnlyTypeFollowsExecutionOrderAmongEveryOtherType) {
