@@ -148,7 +148,14 @@ void Engine::NoteRuns(Component& c) {
 }
 
 void Engine::RefreshSubtreeActive(SceneObject& root) {
-    std::vector<SceneObject*> changed;
+    if (activeDepth_ == activeScratch_.size()) activeScratch_.push_back(std::make_unique<ActiveScratch>());
+    ActiveScratch& scratch = *activeScratch_[activeDepth_++];
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{activeDepth_};
+    std::vector<SceneObject*>& changed = scratch.changed;
+    changed.clear();
     struct Walk {
         static void Visit(SceneObject& o, bool parentActive, std::vector<SceneObject*>& out) {
             bool now = parentActive && o.activeSelf_;
@@ -161,7 +168,7 @@ void Engine::RefreshSubtreeActive(SceneObject& root) {
     Transform* parent = root.transform_->parent_;
     Walk::Visit(root, parent ? parent->gameObject_->activeInHierarchy_ : true, changed);
 
-    std::vector<Component*> snapshot;
+    std::vector<Component*>& snapshot = scratch.snapshot;
     for (SceneObject* o : changed) {
         if (!o->IsAlive() || o->dormant_) continue;
         snapshot.clear();

@@ -238,6 +238,14 @@ private:
     std::uint64_t nextSeq_ = 1;
 
     std::vector<int> notices_;  // 0 resume, 1 pause, 2 quit
+    // Work lists of RefreshSubtreeActive, one set per nesting level (an OnEnable may switch other
+    // objects on or off), kept so that switching an object on or off makes no heap call.
+    struct ActiveScratch {
+        std::vector<SceneObject*> changed;
+        std::vector<Component*> snapshot;
+    };
+    std::vector<std::unique_ptr<ActiveScratch>> activeScratch_;
+    std::size_t activeDepth_ = 0;
     bool quitRequested_ = false;
     bool inFrame_ = false;
     bool shutDown_ = false;

@@ -78,6 +78,7 @@ void Resources::AddKind(AssetKind kind) {
 
 void Resources::AddRoot(std::filesystem::path root) {
     roots_.insert(roots_.begin(), std::move(root));
+    missing_.clear();
 }
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
@@ -107,10 +108,17 @@ std::shared_ptr<Asset> Resources::GetAsset(std::string_view path, const std::typ
     bool any = type == typeid(Asset);
     for (const auto& kind : kinds_) {
         if (!any && *kind.type != type) continue;
-        std::string key = kind.name + ':' + std::string(path);
-        if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+        key_.assign(kind.name);
+        key_ += ':';
+        key_ += path;
+        if (auto it = cache_.find(key_); it != cache_.end()) return it->second;
+        if (missing_.contains(key_)) continue;
         auto file = Locate(path, kind.extensions);
-        if (!file) continue;
+        if (!file) {
+            missing_.insert(key_);
+            continue;
+        }
+        std::string key = key_;  // kind.load may come back here for other assets
         std::shared_ptr<Asset> a = kind.load ? kind.load(*file, path) : nullptr;
         if (!a) continue;
         a->path = std::string(path);
@@ -144,6 +152,7 @@ void Resources::Clear() {
     for (auto& [key, asset] : cache_)
         if (auto* t = dynamic_cast<TemplateAsset*>(asset.get())) Object::Destroy(t->root.Get());
     cache_.clear();
+    missing_.clear();
 }
 
 void Resources::AddSceneFile(std::string name, std::filesystem::path file) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -83,6 +84,11 @@ private:
     std::vector<std::filesystem::path> roots_;
     std::vector<AssetKind> kinds_;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache_;
+    // "kind:path" keys with no file under any root: a clip event's asset argument is looked up
+    // every time it fires, and each kind ahead of the one that holds it would probe the disk.
+    // Forgotten when a root is added or the cache is cleared.
+    std::set<std::string, std::less<>> missing_;
+    std::string key_;  // reused for the look-up key, so a warm look-up makes no heap call
 };
 
 }  // namespace gh

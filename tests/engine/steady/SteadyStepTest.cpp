@@ -9,6 +9,7 @@
 
 #include "engine/anim/Anim.h"
 #include "engine/core/Core.h"
+#include "engine/data/Resources.h"
 #include "engine/sched/Routine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
@@ -46,6 +47,28 @@ public:
     }
 };
 
+// Switches its child off and on in turn, as pooled effects and agents are shown and hidden, and
+// looks up an asset that no kind holds, as a clip event's asset argument is resolved each time.
+class Blinker : public Component {
+public:
+    SceneObject* child = nullptr;
+    void Update() override {
+        child->SetActive(!child->activeSelf());
+        (void)Resources::Of(*gameObject()->engine()).GetAsset("Effects/NotThere", typeid(Asset));
+    }
+};
+
+// Switched on, it switches its partner the other way: a switch made while another is delivered.
+class Follower : public Component {
+public:
+    SceneObject* partner = nullptr;
+    int enables = 0;
+    void OnEnable() override {
+        ++enables;
+        if (partner) partner->SetActive(!partner->activeSelf());
+    }
+};
+
 // Only looks on: no per-frame hooks of its own.
 class Quiet : public Component {};
 
@@ -57,6 +80,8 @@ protected:
         registry.Register<Busy>("Busy");
         registry.Register<Quiet>("Quiet");
         registry.Register<Turner>("Turner");
+        registry.Register<Blinker>("Blinker");
+        registry.Register<Follower>("Follower");
     }
 };
 
@@ -73,6 +98,15 @@ TEST_F(SteadyStep, ASettledSceneStepsWithoutHeapCalls) {
     }
     Tween::LocalMoveX(*busy[1]->transform(), 5.0f, 0.5f).SetLoops(-1, LoopType::Restart);
     for (int i = 0; i < 5; ++i) SceneObject::Create("Turner" + std::to_string(i))->AddComponent<Turner>();
+    std::vector<Follower*> followers;
+    for (int i = 0; i < 3; ++i) {
+        auto* blinker = SceneObject::Create("Blinker" + std::to_string(i))->AddComponent<Blinker>();
+        blinker->child = SceneObject::Create("Shown", blinker->transform());
+        SceneObject::Create("Below", blinker->child->transform())->AddComponent<Quiet>();
+        followers.push_back(blinker->child->AddComponent<Follower>());
+        followers.back()->partner = SceneObject::Create("Partner" + std::to_string(i));
+        followers.back()->partner->AddComponent<Follower>();
+    }
     SceneObject::Create("Arm", busy[2]->transform());
     auto* player = busy[2]->gameObject()->AddComponent<ClipPlayer>();
     std::string error;
@@ -114,6 +148,7 @@ TEST_F(SteadyStep, ASettledSceneStepsWithoutHeapCalls) {
     EXPECT_GE(busy[0]->ticks, 419);
     EXPECT_GE(busy[0]->fired, 60);
     EXPECT_TRUE(player->IsPlaying());
+    EXPECT_EQ(followers[0]->enables, 1 + 210);  // made switched on, then on every second step
 }
 
 }  // namespace
