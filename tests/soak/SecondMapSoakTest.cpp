@@ -16,15 +16,7 @@ namespace {
 using SecondMapSoak = SoakFixture;
 
 TEST_F(SecondMapSoak, TwoGameHoursFromAFirstArrival) {
-    SaveSceneDomain record;
-    record.sceneNum = 2;
-    record.guid1Over = true;
-    GameDataDomain first;
-    first.sceneNum = 1;
-    first.guidDomain.isOverGuid = true;
-    record.sceneDomainDict.emplace(1, first);
-    Store().Save<std::string>("ghvn", "FileName", "ghvn");
-    Store().Save("ghvn", std::string(LoadK::saveKey), record);
+    SaveRecordPastTheTutorial(2);
 
     gh::LogCapture log;
     Boot();

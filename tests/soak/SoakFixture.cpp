@@ -12,8 +12,10 @@
 #include "src/agents/routes/TargetBase.h"
 #include "src/agents/routes/TargetQueue.h"
 #include "src/agents/spawners/AIPool.h"
+#include "src/boot/LoadK.h"
 #include "src/data/ConfigManager.h"
 #include "src/state/GlobalData.h"
+#include "src/state/SaveSceneDomain.h"
 #include "src/state/TaskManager.h"
 #include "tests/soak/RouteDump.h"
 
@@ -137,6 +139,22 @@ std::vector<const TaskData*> TasksInOrder() {
 SoakFixture::SoakFixture() {
     gh::AnimSystem::Of(engine).SetAssetResolver(
         [res = &resources](std::string_view path) { return res->GetAsset(path, typeid(gh::Asset)); });
+}
+
+void SoakFixture::SaveRecordPastTheTutorial(std::int32_t sceneNum) {
+    SaveSceneDomain record;
+    record.sceneNum = sceneNum;
+    record.guid1Over = true;
+    GameDataDomain first;
+    first.sceneNum = 1;
+    first.guidDomain.isOverGuid = true;
+    record.sceneDomainDict.emplace(1, first);
+    if (sceneNum == 1) {
+        Store().Save(LoadK::kRecordFile, LoadK::saveKey, record);
+        return;
+    }
+    Store().Save<std::string>("ghvn", "FileName", "ghvn");
+    Store().Save("ghvn", std::string(LoadK::saveKey), record);
 }
 
 void SoakFixture::ExpectCountersWithinPlaces(const GlobalData& hub, double seconds) {

@@ -50,6 +50,9 @@ protected:
         std::vector<std::size_t> agentsPerMinute;  // agents out of their pools at each game minute
     };
 
+    // Saves a record with the first map's tutorial over that plays map `sceneNum` (the second
+    // map's record is made on arrival), as a player's save past the tutorial.
+    void SaveRecordPastTheTutorial(std::int32_t sceneNum);
     // Plays `minutes` game minutes with the buyer, checking the counters every game second.
     Played Play(SoakBuyer& buyer, double minutes);
     // Every occupancy counter of the hub is at least 0 and at most the places its points offer.

@@ -154,49 +154,35 @@ protected:
         DrainAndCheck();
     }
 
+    static void ExpectNoErrorAndNoLineLongerThanItsPlaces(const gh::LogCapture& log) {
+        for (const auto& [level, line] : log.Lines()) {
+            EXPECT_NE(level, gh::LogLevel::Error) << line;
+            EXPECT_EQ(line.find("is longer than its"), std::string::npos) << line;
+        }
+    }
+
     SoakBuyer buyer;
     ParkTop parkTop;
 };
 
 TEST_F(TopLevelSoak, FirstMapWithEverythingAtItsTopLevel) {
-    SaveSceneDomain record;
-    record.sceneNum = 1;
-    record.guid1Over = true;
-    GameDataDomain first;
-    first.sceneNum = 1;
-    first.guidDomain.isOverGuid = true;
-    record.sceneDomainDict.emplace(1, first);
-    Store().Save(LoadK::kRecordFile, LoadK::saveKey, record);
+    SaveRecordPastTheTutorial(1);
     gh::LogCapture log;
     BuyEverythingAndReload(1, "GameScene");
     ASSERT_FALSE(HasFatalFailure());
     ExpectEverythingAtTheTop();
     PlayAndDrain("first map at the top");
-    for (const auto& [level, line] : log.Lines()) {
-        EXPECT_NE(level, gh::LogLevel::Error) << line;
-        EXPECT_EQ(line.find("is longer than its"), std::string::npos) << line;
-    }
+    ExpectNoErrorAndNoLineLongerThanItsPlaces(log);
 }
 
 TEST_F(TopLevelSoak, SecondMapWithEverythingAtItsTopLevel) {
-    SaveSceneDomain record;
-    record.sceneNum = 2;
-    record.guid1Over = true;
-    GameDataDomain first;
-    first.sceneNum = 1;
-    first.guidDomain.isOverGuid = true;
-    record.sceneDomainDict.emplace(1, first);
-    Store().Save<std::string>("ghvn", "FileName", "ghvn");
-    Store().Save("ghvn", std::string(LoadK::saveKey), record);
+    SaveRecordPastTheTutorial(2);
     gh::LogCapture log;
     BuyEverythingAndReload(2, "india_new");
     ASSERT_FALSE(HasFatalFailure());
     ExpectEverythingAtTheTop();
     PlayAndDrain("second map at the top");
-    for (const auto& [level, line] : log.Lines()) {
-        EXPECT_NE(level, gh::LogLevel::Error) << line;
-        EXPECT_EQ(line.find("is longer than its"), std::string::npos) << line;
-    }
+    ExpectNoErrorAndNoLineLongerThanItsPlaces(log);
 }
 
 }  // namespace
