@@ -96,6 +96,22 @@ const std::vector<Canvas*>& UiSystem::LayerList() const {
     return layers_;
 }
 
+bool UiSystem::OwnLayer(SceneObject& o, const RectTransform::Parts* parts) {
+    const Canvas* c = parts ? parts->canvas : o.GetComponent<Canvas>();
+    return c && (!c->enabled() || c->overrideSorting);
+}
+
+void UiSystem::ApplyWidgets(SceneObject& o, const RectTransform::Parts* parts) {
+    Slider* s = parts ? parts->slider : o.GetComponent<Slider>();
+    if (s && s->isActiveAndEnabled()) s->RefreshFill();
+    Toggle* t = parts ? parts->toggle : o.GetComponent<Toggle>();
+    if (t && t->isActiveAndEnabled()) t->RefreshGraphic();
+    InputField* f = parts ? parts->inputField : o.GetComponent<InputField>();
+    if (f && f->isActiveAndEnabled()) f->RefreshDisplay();
+    ListLayout* l = parts ? parts->listLayout : o.GetComponent<ListLayout>();
+    if (l && l->isActiveAndEnabled()) l->Apply();
+}
+
 void UiSystem::VisitObject(SceneObject& o, CanvasGroup::State group, const Canvas& layer, bool layerRoot,
                            const Rect& parentRect, bool applyLayouts,
                            const std::function<void(const Visit&)>& fn) const {
@@ -103,23 +119,11 @@ void UiSystem::VisitObject(SceneObject& o, CanvasGroup::State group, const Canva
     // UI objects keep their parts on their RectTransform; anything else is looked up here.
     auto* rt = o.GetComponent<RectTransform>();
     const RectTransform::Parts* parts = rt ? &rt->parts() : nullptr;
-    if (!layerRoot) {
-        const Canvas* c = parts ? parts->canvas : o.GetComponent<Canvas>();
-        if (c && (!c->enabled() || c->overrideSorting)) return;
-    }
+    if (!layerRoot && OwnLayer(o, parts)) return;
     if (!parts || parts->canvasGroup) group = CanvasGroup::Apply(o, group);
     // A root canvas has just been placed over the screen by Walk.
     if (rt && !(layerRoot && layer.isRootCanvas())) rt->SyncWithin(parentRect);
-    if (applyLayouts) {
-        Slider* s = parts ? parts->slider : o.GetComponent<Slider>();
-        if (s && s->isActiveAndEnabled()) s->RefreshFill();
-        Toggle* t = parts ? parts->toggle : o.GetComponent<Toggle>();
-        if (t && t->isActiveAndEnabled()) t->RefreshGraphic();
-        InputField* f = parts ? parts->inputField : o.GetComponent<InputField>();
-        if (f && f->isActiveAndEnabled()) f->RefreshDisplay();
-        ListLayout* l = parts ? parts->listLayout : o.GetComponent<ListLayout>();
-        if (l && l->isActiveAndEnabled()) l->Apply();
-    }
+    if (applyLayouts) ApplyWidgets(o, parts);
     fn(Visit{o, group, layer});
     Transform* t = o.transform();
     if (t->childCount() == 0) return;
@@ -144,19 +148,9 @@ void UiSystem::LayoutObject(SceneObject& o, const Canvas& layer, bool layerRoot,
     if (!o.IsAlive() || !o.activeInHierarchy()) return;
     auto* rt = o.GetComponent<RectTransform>();
     const RectTransform::Parts* parts = rt ? &rt->parts() : nullptr;
-    if (!layerRoot) {
-        const Canvas* c = parts ? parts->canvas : o.GetComponent<Canvas>();
-        if (c && (!c->enabled() || c->overrideSorting)) return;
-    }
+    if (!layerRoot && OwnLayer(o, parts)) return;
     if (rt && !(layerRoot && layer.isRootCanvas())) rt->SyncWithin(parentRect);
-    Slider* s = parts ? parts->slider : o.GetComponent<Slider>();
-    if (s && s->isActiveAndEnabled()) s->RefreshFill();
-    Toggle* t = parts ? parts->toggle : o.GetComponent<Toggle>();
-    if (t && t->isActiveAndEnabled()) t->RefreshGraphic();
-    InputField* f = parts ? parts->inputField : o.GetComponent<InputField>();
-    if (f && f->isActiveAndEnabled()) f->RefreshDisplay();
-    ListLayout* l = parts ? parts->listLayout : o.GetComponent<ListLayout>();
-    if (l && l->isActiveAndEnabled()) l->Apply();
+    ApplyWidgets(o, parts);
     Transform* tr = o.transform();
     const int n = tr->childCount();
     if (n == 0) return;

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawItem.h"
 
 namespace gh {
@@ -61,6 +62,10 @@ private:
     // The UI pass's own walk: the same objects in the same order as Walk with layouts applied,
     // without the canvas-group states and the visit calls that nothing reads there.
     void LayoutObject(SceneObject& o, const Canvas& layer, bool layerRoot, const Rect& parentRect) const;
+    // A nested canvas that is switched off or sorts on its own is not part of its parent's layer.
+    static bool OwnLayer(SceneObject& o, const RectTransform::Parts* parts);
+    // Brings the object's widgets in line with their values and lays out its list.
+    static void ApplyWidgets(SceneObject& o, const RectTransform::Parts* parts);
     void AddDrawItems(const Visit& v) const;
     // Layers() without a copy; found again only when the hierarchy or a canvas changes.
     const std::vector<Canvas*>& LayerList() const;

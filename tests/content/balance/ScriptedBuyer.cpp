@@ -10,11 +10,11 @@
 
 namespace {
 
-// The cheaper of the next line and the next software level of station i, if either is left.
-std::optional<Purchase> CheapestSpeedStep(const FactoryModel& model, std::size_t i, gh::BigInt& cost) {
+// The cheapest of `steps` the model can still buy, its cost in `cost`.
+template <class Steps>
+std::optional<Purchase> CheapestOf(const FactoryModel& model, const Steps& steps, gh::BigInt& cost) {
     std::optional<Purchase> step;
-    for (auto kind : {PurchaseKind::Line, PurchaseKind::Software}) {
-        const Purchase p{kind, i};
+    for (const Purchase& p : steps) {
         if (!model.CanBuy(p)) continue;
         gh::BigInt c = model.Cost(p);
         if (!step || c < cost) {
@@ -23,6 +23,12 @@ std::optional<Purchase> CheapestSpeedStep(const FactoryModel& model, std::size_t
         }
     }
     return step;
+}
+
+// The cheaper of the next line and the next software level of station i, if either is left.
+std::optional<Purchase> CheapestSpeedStep(const FactoryModel& model, std::size_t i, gh::BigInt& cost) {
+    const Purchase steps[] = {{PurchaseKind::Line, i}, {PurchaseKind::Software, i}};
+    return CheapestOf(model, steps, cost);
 }
 
 // The cheapest step towards more workers: an entrance (bought or levelled) when the entrances hold
@@ -35,16 +41,7 @@ std::optional<Purchase> CheapestWorkerStep(const FactoryModel& model, gh::BigInt
         steps.push_back({PurchaseKind::CarInflow, 0});
         steps.push_back({PurchaseKind::WalkInflow, 0});
     }
-    std::optional<Purchase> step;
-    for (const Purchase& p : steps) {
-        if (!model.CanBuy(p)) continue;
-        gh::BigInt c = model.Cost(p);
-        if (!step || c < cost) {
-            step = p;
-            cost = c;
-        }
-    }
-    return step;
+    return CheapestOf(model, steps, cost);
 }
 
 }  // namespace
